@@ -1,0 +1,223 @@
+#include "dialogue/Dialog.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "dialogue/Eingaberegeln.h"
+#include "dialogue/Seitenaufbau.h"
+#include "dialogue/Texte.h"
+#include "evaluation/Auswertung.h"
+#include "evaluation/Ausdruck.h"
+#include "summary/UebersichtSeite.h"
+#include "summary/Zusammenfassung.h"
+
+namespace quellwart {
+
+Dialog::Dialog(Erhebung& erhebung, Oberflaeche& oberflaeche, Drucker& drucker)
+    : erhebung_(erhebung), ui_(oberflaeche), drucker_(drucker) {
+    ui_.SetzeEmpfaenger(this);
+}
+
+Dialog::~Dialog() { ui_.SetzeEmpfaenger(nullptr); }
+
+void Dialog::ProgrammStart() { Zeige(Seite::Start); }
+
+// ---- page terms -------------------------------------------------------------------
+
+void Dialog::Benutze(Seite seite) {
+    if (!ui_.Existiert(seite)) ui_.Erzeugen(seite);
+}
+
+void Dialog::Zeige(Seite seite) {
+    Benutze(seite);
+    ui_.Zeigen(seite);
+    std::erase(gezeigt_, seite);
+    gezeigt_.push_back(seite);
+}
+
+void Dialog::Verberge(Seite seite) {
+    if (ui_.Existiert(seite)) ui_.Verbergen(seite);
+    std::erase(gezeigt_, seite);
+}
+
+void Dialog::Verwerfe(Seite seite) {
+    if (ui_.Existiert(seite)) ui_.Zerstoeren(seite);
+    std::erase(gezeigt_, seite);
+}
+
+std::optional<Seite> Dialog::VordersteSeite() const {
+    if (gezeigt_.empty()) return std::nullopt;
+    return gezeigt_.back();
+}
+
+// ---- operations of the entry rules ------------------------------------------------
+
+void Dialog::Abwaehlen(std::string_view option) {
+    const auto ort = FindeOption(option);
+    assert(ort);
+    const Seite seite = Fragebogen(ort->frage->fragebogen);
+    Benutze(seite);
+    ui_.Abwaehlen(seite, option);
+}
+
+void Dialog::Erzwingen(std::string_view option) {
+    const auto ort = FindeOption(option);
+    assert(ort);
+    const Seite seite = Fragebogen(ort->frage->fragebogen);
+    Benutze(seite);
+    ui_.Waehlen(seite, option);
+}
+
+void Dialog::Meldung(std::string_view text, std::string_view titel) { ui_.Meldung(text, titel); }
+
+bool Dialog::JaNein(std::string_view text, std::string_view titel) { return ui_.JaNeinFrage(text, titel); }
+
+// ---- events -----------------------------------------------------------------------
+
+void Dialog::Laden(Seite seite) {
+    if (IstFragebogen(seite)) {
+        FragebogenLaden(FragebogenNummer(seite));
+    } else if (seite == Seite::Antwortenuebersicht) {
+        UebersichtLaden();
+    } else if (seite == Seite::Auswertung) {
+        LadeAuswertung(*this);
+    } else if (seite == Seite::Ausdruck) {
+        LadeAusdruck(*this);
+    }
+}
+
+void Dialog::Klick(Seite seite, std::string_view element) {
+    if (beendet_) return;
+    switch (seite) {
+    case Seite::Start:
+        if (element == "cmdStart") StartAktion();
+        if (element == "cmdEnde") Ende();
+        return;
+    case Seite::Auswertung:
+        KlickAuswertung(*this, element);
+        return;
+    case Seite::Antwortenuebersicht:
+        if (element == uebersicht::Knopf) Verwerfe(Seite::Antwortenuebersicht);
+        return;
+    case Seite::Ausdruck:
+        return;
+    default:
+        break;
+    }
+    const int p = FragebogenNummer(seite);
+    const std::string n = std::to_string(p);
+    if (element == "cmdWeiterForm" + n && p < 8) {
+        Weiter(p);
+    } else if (element == "cmdAuswertungForm8" && p == 8) {
+        AuswertungOeffnen();
+    } else if (element == "cmdZurückForm" + n && p > 1) {
+        if (p == 8)
+            ZurueckVon8();
+        else
+            Zurueck(p);
+    } else if (element == "cmdAbbruchForm" + n) {
+        Abbrechen();
+    } else if (const auto ort = FindeOption(element); ort && ort->frage->fragebogen == p) {
+        WendeEingaberegelAn(*this, *ort);
+    }
+}
+
+void Dialog::Schliessen(Seite seite) {
+    if (beendet_) return;
+    if (seite == Seite::Start)
+        Ende();
+    else if (seite == Seite::Antwortenuebersicht)
+        Klick(seite, uebersicht::Knopf);
+    else
+        Abbrechen();
+}
+
+// ---- load actions -----------------------------------------------------------------
+
+void Dialog::FragebogenLaden(int fragebogen) {
+    const auto& daten = FragebogenDaten(fragebogen);
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+        for (const auto& option : Frage(q).optionen) ui_.Abwaehlen(Fragebogen(fragebogen), option.name);
+}
+
+void Dialog::UebersichtLaden() {
+    ui_.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel,
+                  Zusammenfassungstext(erhebung_.antworten));
+}
+
+// ---- buttons ------------------------------------------------------------------------
+
+void Dialog::StartAktion() {
+    SetzeZurueckFuerStart(erhebung_);
+    Zeige(Seite::Fragebogen1);
+    Verberge(Seite::Start);
+}
+
+void Dialog::Ende() {
+    Verwerfe(Seite::Start);
+    beendet_ = true;
+    ui_.ProgrammBeenden();
+}
+
+int Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
+    for (int frage = erste; frage <= letzte; ++frage) {
+        if (erhebung_.antworten[frage] == Offen) {
+            std::string text(texte::UnbeantwortetVor);
+            text += std::to_string(frage);
+            text += texte::UnbeantwortetNach;
+            Meldung(text, texte::TitelAchtung);
+            return UnvollstaendigErgebnis;
+        }
+    }
+    return 0;
+}
+
+void Dialog::Weiter(int p) {
+    const auto& daten = FragebogenDaten(p);
+    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis) return;
+    const Antworten& a = erhebung_.antworten;
+    if (p == 4 && a[17] == Ja && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein &&
+        a[18] == Nein) {
+        Meldung(texte::GrenzwerteOhneUrsache, texte::TitelWiderspruch);
+        return;
+    }
+    if (p == 7 && a[12] == 3 && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein &&
+        a[17] == Nein && a[18] == Nein) {
+        erhebung_.antworten[38] = Nein;
+        Erzwingen("optneinFrage38");
+    }
+    Zeige(Fragebogen(p + 1));
+    Verberge(Fragebogen(p));
+}
+
+void Dialog::Zurueck(int p) {
+    Zeige(Fragebogen(p - 1));
+    Verberge(Fragebogen(p));
+}
+
+void Dialog::ZurueckVon8() {
+    for (int q = 33; q <= 39; ++q)
+        for (const auto& option : Frage(q).optionen) ui_.Abwaehlen(Seite::Fragebogen8, option.name);
+    for (int q = 33; q <= 39; ++q) erhebung_.antworten[q] = Offen;
+    Zeige(Seite::Fragebogen7);
+    Verberge(Seite::Fragebogen8);
+}
+
+void Dialog::AuswertungOeffnen() {
+    if (PruefeVollstaendigkeit(33, 39) == UnvollstaendigErgebnis) return;
+    Zeige(Seite::Auswertung);
+    Zeige(Seite::Antwortenuebersicht);
+    Verberge(Seite::Fragebogen8);
+}
+
+void Dialog::Abbrechen() {
+    if (!JaNein(texte::WirklichAbbrechen, texte::TitelFrage)) return;
+    for (int p = 1; p <= 8; ++p) Verwerfe(Fragebogen(p));
+    Verwerfe(Seite::Auswertung);
+    Verwerfe(Seite::Antwortenuebersicht);
+    Verwerfe(Seite::Ausdruck);
+    Zeige(Seite::Start);
+}
+
+}  // namespace quellwart

@@ -1,0 +1,78 @@
+#pragma once
+// The dialogue: the life of the pages, the buttons of the start page and the
+// questionnaires, the completeness check, the cancel routine, and the dispatch of
+// every click and load event to its handler.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/Oberflaeche.h"
+#include "evaluation/Drucker.h"
+#include "model/Antworten.h"
+#include "model/Frageoperationen.h"
+#include "model/Katalog.h"
+
+namespace quellwart {
+
+// `PruefeVollstaendigkeit` reports an open question with this value.
+inline constexpr int UnvollstaendigErgebnis = 99;
+
+class Dialog : public Ereignisse, public Optionszugriff {
+public:
+    Dialog(Erhebung& erhebung, Oberflaeche& oberflaeche, Drucker& drucker);
+    ~Dialog() override;
+
+    // Program start: the start page is created and shown.
+    void ProgrammStart();
+    bool Beendet() const { return beendet_; }
+
+    // Events of the toolkit.
+    void Laden(Seite seite) override;
+    void Klick(Seite seite, std::string_view element) override;
+    void Schliessen(Seite seite) override;
+
+    // Page terms. Using an absent page creates it (hidden) with its load action.
+    void Benutze(Seite seite);
+    void Zeige(Seite seite);
+    void Verberge(Seite seite);
+    void Verwerfe(Seite seite);
+    // The page the user sees: among the shown pages the one shown last.
+    std::optional<Seite> VordersteSeite() const;
+
+    // Operations the entry rules use.
+    Antworten& A() { return erhebung_.antworten; }
+    void Abwaehlen(std::string_view option) override;  // on the option's page
+    void Erzwingen(std::string_view option);           // choose it; its rule runs nested
+    void Meldung(std::string_view text, std::string_view titel);
+    bool JaNein(std::string_view text, std::string_view titel);
+
+    Erhebung& E() { return erhebung_; }
+    Oberflaeche& Ui() { return ui_; }
+    Drucker& Printer() { return drucker_; }
+
+    // `PruefeVollstaendigkeit`: 99 after telling the user of the first open question of
+    // the range, otherwise 0.
+    int PruefeVollstaendigkeit(int erste, int letzte);
+    // `Abbrechen`: after a Yes every page but the start page is discarded and the start
+    // page is shown.
+    void Abbrechen();
+
+private:
+    void StartAktion();
+    void Ende();
+    void Weiter(int fragebogen);
+    void Zurueck(int fragebogen);
+    void ZurueckVon8();
+    void AuswertungOeffnen();
+    void FragebogenLaden(int fragebogen);
+    void UebersichtLaden();
+
+    Erhebung& erhebung_;
+    Oberflaeche& ui_;
+    Drucker& drucker_;
+    std::vector<Seite> gezeigt_;  // shown pages, in the order in which they were shown
+    bool beendet_ = false;
+};
+
+}  // namespace quellwart

@@ -1,0 +1,83 @@
+#pragma once
+// The windowing toolkit as the dialogue logic sees it: pages that are created (raising
+// their load event), shown, hidden and destroyed; option buttons that the program
+// chooses (raising their click at once, nested) or unchooses (raising nothing);
+// captions and visibility of controls; and the two modal message boxes.
+//
+// Two implementations: the Qt Widgets one of the product, and an in-memory one for
+// tests and the scenario runner.
+
+#include <string>
+#include <string_view>
+
+#include "model/Katalog.h"
+
+namespace quellwart {
+
+// Receives the events of the pages. One handler per event; the toolkit raises them on
+// the user-interface thread, one at a time, nested only where the program chooses an
+// option from within a handler.
+class Ereignisse {
+public:
+    virtual ~Ereignisse() = default;
+    virtual void Laden(Seite seite) = 0;                              // page created
+    virtual void Klick(Seite seite, std::string_view element) = 0;    // button or option
+    virtual void Schliessen(Seite seite) = 0;                         // window-close control
+};
+
+class Oberflaeche {
+public:
+    virtual ~Oberflaeche() = default;
+
+    virtual void SetzeEmpfaenger(Ereignisse* empfaenger) = 0;
+
+    // Builds the page with all its controls (every option unchosen) and raises its load
+    // event before returning. The page stays hidden.
+    virtual void Erzeugen(Seite seite) = 0;
+    virtual void Zeigen(Seite seite) = 0;      // visible, maximised, in front
+    virtual void Verbergen(Seite seite) = 0;   // invisible, state kept
+    virtual void Zerstoeren(Seite seite) = 0;  // gone with all its state
+    virtual bool Existiert(Seite seite) const = 0;
+    virtual bool Sichtbar(Seite seite) const = 0;
+
+    // Option buttons of an existing page.
+    virtual void Waehlen(Seite seite, std::string_view option) = 0;    // raises the click
+    virtual void Abwaehlen(Seite seite, std::string_view option) = 0;  // raises nothing
+    virtual bool Gewaehlt(Seite seite, std::string_view option) const = 0;
+
+    // Captions and visibility of labels and buttons of an existing page.
+    virtual void SetzeText(Seite seite, std::string_view element, std::string_view text) = 0;
+    virtual std::string Text(Seite seite, std::string_view element) const = 0;
+    virtual void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) = 0;
+    virtual bool ElementSichtbar(Seite seite, std::string_view element) const = 0;
+
+    // Modal message boxes.
+    virtual void Meldung(std::string_view text, std::string_view titel) = 0;
+    // Question icon, Yes the default; true for Yes.
+    virtual bool JaNeinFrage(std::string_view text, std::string_view titel) = 0;
+
+    // The program ends (after the start page has been destroyed).
+    virtual void ProgrammBeenden() = 0;
+};
+
+// Driving a back end as a user would, for the scenario runner.
+class Bedienung {
+public:
+    virtual ~Bedienung() = default;
+    // Answers and reports the message boxes that the program shows.
+    class Boxbeantworter {
+    public:
+        virtual ~Boxbeantworter() = default;
+        virtual void MeldungGesehen(std::string_view titel, std::string_view text) = 0;
+        virtual bool FrageBeantworten(std::string_view titel, std::string_view text) = 0;  // true: Yes
+    };
+    virtual void SetzeBoxbeantworter(Boxbeantworter* beantworter) = 0;
+    // The user clicks a visible command button or option button of a shown page.
+    virtual void Klicke(Seite seite, std::string_view element) = 0;
+    // The user closes a shown page with its window-close control.
+    virtual void Schliesse(Seite seite) = 0;
+    // Runs whatever the toolkit left pending (deferred deletions) after a step.
+    virtual void Aufraeumen() {}
+};
+
+}  // namespace quellwart

@@ -1,0 +1,101 @@
+#include "dialogue/Seitenaufbau.h"
+
+#include <array>
+
+#include "evaluation/AuswertungSeite.h"
+#include "summary/UebersichtSeite.h"
+
+namespace quellwart {
+
+namespace {
+
+using S = std::string;
+
+Seitenaufbau StartSeite() {
+    return {Seite::Start,
+            S(start::Caption),
+            {
+                {Art::Label, "lblStart", S(start::Titel), 0, Schrift::Titel},
+                {Art::Label, "Autor", S(start::Autor), 0, Schrift::Gross},
+                {Art::Label, "Haftung", S(start::Haftung), 0, Schrift::Standard},
+                {Art::Knopf, "cmdStart", S(start::KnopfStart), 0, Schrift::Ueberschrift},
+                {Art::Knopf, "cmdEnde", S(start::KnopfEnde), 0, Schrift::Ueberschrift},
+            }};
+}
+
+Seitenaufbau FragebogenSeite(int p) {
+    const auto& daten = FragebogenDaten(p);
+    Seitenaufbau a{Fragebogen(p), S(daten.caption), {}};
+    a.elemente.push_back(
+        {Art::Label, S(daten.ueberschriftName), S(daten.ueberschrift), 0, Schrift::Ueberschrift});
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
+        const auto& frage = Frage(q);
+        a.elemente.push_back({Art::Rahmen, FrameName(q), FrameCaption(q), q});
+        a.elemente.push_back({Art::Label, S(frage.label), S(frage.text), q});
+        for (const auto& option : frage.optionen)
+            a.elemente.push_back({Art::Option, S(option.name), S(option.caption), q});
+    }
+    // The vertical lines between the columns of pages 6 and 7.
+    const int ersteLinie = p == 6 ? 1 : 6;
+    const int letzteLinie = p == 6 ? 4 : 10;
+    if (p == 6 || p == 7)
+        for (int l = ersteLinie; l <= letzteLinie; ++l)
+            a.elemente.push_back({Art::Linie, "Line" + std::to_string(l), "", 0});
+    for (const auto& knopf : FragebogenKnoepfe(p))
+        a.elemente.push_back({Art::Knopf, knopf.name, S(knopf.caption), 0});
+    return a;
+}
+
+Seitenaufbau UebersichtsSeite() {
+    return {Seite::Antwortenuebersicht,
+            S(uebersicht::Caption),
+            {
+                {Art::Label, S(uebersicht::TextLabel), "", 0},
+                {Art::Knopf, S(uebersicht::Knopf), S(uebersicht::KnopfCaption), 0},
+            }};
+}
+
+Seitenaufbau AuswertungsSeite() {
+    using namespace auswertung;
+    return {Seite::Auswertung,
+            S(auswertung::Caption),
+            {
+                {Art::Label, S(Ueberschrift), S(UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
+                {Art::Label, S(Ergebnis), "", 0},
+                {Art::Knopf, S(KnopfUebersicht), S(CaptionUebersicht), 0},
+                {Art::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
+                {Art::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
+                {Art::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
+                {Art::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
+            }};
+}
+
+Seitenaufbau AusdruckSeite() {
+    return {Seite::Ausdruck,
+            S(ausdruck::Caption),
+            {
+                {Art::Label, S(ausdruck::Ueberschrift), S(auswertung::UeberschriftBeschreibung), 0,
+                 Schrift::Ueberschrift},
+                {Art::Label, S(ausdruck::Text), "", 0},
+                {Art::Label, S(ausdruck::Uebersicht), "", 0},
+            }};
+}
+
+std::array<Seitenaufbau, SeitenAnzahl> AlleSeiten() {
+    std::array<Seitenaufbau, SeitenAnzahl> seiten;
+    seiten[0] = StartSeite();
+    for (int p = 1; p <= 8; ++p) seiten[static_cast<std::size_t>(p)] = FragebogenSeite(p);
+    seiten[static_cast<int>(Seite::Auswertung)] = AuswertungsSeite();
+    seiten[static_cast<int>(Seite::Antwortenuebersicht)] = UebersichtsSeite();
+    seiten[static_cast<int>(Seite::Ausdruck)] = AusdruckSeite();
+    return seiten;
+}
+
+}  // namespace
+
+const Seitenaufbau& Aufbau(Seite seite) {
+    static const auto seiten = AlleSeiten();
+    return seiten[static_cast<std::size_t>(seite)];
+}
+
+}  // namespace quellwart

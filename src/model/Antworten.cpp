@@ -1,0 +1,11 @@
+#include "model/Antworten.h"
+
+namespace quellwart {
+
+void SetzeZurueckFuerStart(Erhebung& erhebung) {
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) erhebung.antworten[frage] = Offen;
+    erhebung.massnahmen.clear();
+    erhebung.beschreibung.clear();
+}
+
+}  // namespace quellwart

@@ -1,0 +1,37 @@
+#pragma once
+// Small operations on the answer store shared by the entry rules, the description
+// and the measures.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/Antworten.h"
+
+namespace quellwart {
+
+// Access to the option buttons of the questionnaire pages. Unchoosing runs no entry
+// rule and stores nothing; a page that does not exist yet is created (hidden) first.
+class Optionszugriff {
+public:
+    virtual ~Optionszugriff() = default;
+    virtual void Abwaehlen(std::string_view option) = 0;
+};
+
+// a × 10 + b; the first argument gives the higher digit.
+std::int16_t Antwortcode2(Code a, Code b);
+// a × 100 + b × 10 + c.
+std::int16_t Antwortcode3(Code a, Code b, Code c);
+// Sum of the answers first to last, both included (8 and 9 count as they are).
+int Antwortsumme(const Antworten& antworten, int erste, int letzte);
+
+// Answers that depend on TV records existing: 6, 7, 22 to 34 and 37 become open.
+void SetzeTVFragenZurueck(Antworten& antworten, Optionszugriff& optionen);
+// Answers that depend on geophysical measurements: 20, 21 and 35 become open.
+void SetzeGeophysikFragenZurueck(Antworten& antworten, Optionszugriff& optionen);
+
+// 1 for the most severe findings of questionnaires 6 and 7, 2 for considerable ones, else 0.
+std::int16_t Schadensklasse(const Antworten& antworten);
+// Number of damage indicators, 0 to 8.
+std::uint8_t Schadenszahl(const Antworten& antworten);
+
+}  // namespace quellwart

@@ -1,0 +1,97 @@
+#pragma once
+// The question catalogue: pages, questions, options and their plain codes, and
+// every caption of the start page and the questionnaire pages.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/Antworten.h"
+
+namespace quellwart {
+
+// Every page of the program, in the order in which pages are reported.
+enum class Seite : int {
+    Start = 0,
+    Fragebogen1,
+    Fragebogen2,
+    Fragebogen3,
+    Fragebogen4,
+    Fragebogen5,
+    Fragebogen6,
+    Fragebogen7,
+    Fragebogen8,
+    Auswertung,
+    Antwortenuebersicht,
+    Ausdruck,
+};
+inline constexpr int SeitenAnzahl = 12;
+
+std::string_view SeitenName(Seite seite);  // "frmStart", "frmFragebogen3", "frmAntwortenübersicht", ...
+std::optional<Seite> SeiteAusName(std::string_view name);
+
+inline bool IstFragebogen(Seite s) { return s >= Seite::Fragebogen1 && s <= Seite::Fragebogen8; }
+inline int FragebogenNummer(Seite s) { return static_cast<int>(s); }  // 1 to 8 for questionnaires
+inline Seite Fragebogen(int nummer) { return static_cast<Seite>(nummer); }
+
+struct OptionEintrag {
+    std::string_view name;     // `optjaFrage9`, `opt2Frage12`, `optKalkFrage3`
+    std::string_view caption;  // shown text
+    Code code;                 // plain code stored when no entry rule intervenes
+};
+
+struct FrageEintrag {
+    int nummer;
+    int fragebogen;            // page 1 to 8
+    std::string_view label;    // `lblFrage9`
+    std::string_view text;     // the question's label text
+    std::span<const OptionEintrag> optionen;  // in catalogue order (ja before nein)
+};
+
+struct FragebogenEintrag {
+    int nummer;
+    std::string_view caption;           // window caption "Fragebogen N"
+    std::string_view ueberschriftName;  // heading label name
+    std::string_view ueberschrift;      // heading text
+    int ersteFrage;
+    int letzteFrage;
+};
+
+const FrageEintrag& Frage(int nummer);          // 1 to 39
+const FragebogenEintrag& FragebogenDaten(int nummer);  // 1 to 8
+
+struct OptionOrt {
+    const FrageEintrag* frage;
+    const OptionEintrag* option;
+};
+// Looks an option up by its control name; empty when there is none of that name.
+std::optional<OptionOrt> FindeOption(std::string_view name);
+
+// Caption of an option; the name must exist.
+std::string_view OptionCaption(std::string_view name);
+
+// Frame of a question: `fraFrage9`, caption "Frage 9".
+std::string FrameName(int frage);
+std::string FrameCaption(int frage);
+
+// Command buttons of the questionnaire pages.
+struct KnopfEintrag {
+    std::string name;
+    std::string_view caption;
+};
+// Forward (or evaluation on page 8), back (not on page 1) and cancel, left to right.
+std::span<const KnopfEintrag> FragebogenKnoepfe(int nummer);
+
+// The start page.
+namespace start {
+inline constexpr std::string_view Caption = "Startformular";
+inline constexpr std::string_view Titel = "Quellwart";
+inline constexpr std::string_view Autor =
+    "Entscheidungsschlüssel zur Zustandsbewertung unverrohrter Festgesteinsbrunnen";
+inline constexpr std::string_view Haftung = "(für getroffene Entscheidungen wird keine Haftung übernommen)";
+inline constexpr std::string_view KnopfStart = "&Start";
+inline constexpr std::string_view KnopfEnde = "&Beenden";
+}  // namespace start
+
+}  // namespace quellwart

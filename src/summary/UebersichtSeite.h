@@ -1,0 +1,11 @@
+#pragma once
+// Captions of the summary page `frmAntwortenübersicht`.
+
+#include <string_view>
+
+namespace quellwart::uebersicht {
+inline constexpr std::string_view Caption = "Zusammenfassung Ihrer Antworten";
+inline constexpr std::string_view TextLabel = "lblFragen";
+inline constexpr std::string_view Knopf = "cmdAntwortenübersicht";
+inline constexpr std::string_view KnopfCaption = "&Weiter zur Auswertung";
+}  // namespace quellwart::uebersicht

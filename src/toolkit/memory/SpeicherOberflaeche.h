@@ -1,0 +1,68 @@
+#pragma once
+// The toolkit in memory: pages and controls as plain data, message boxes answered by a
+// Boxbeantworter (or with their default button when there is none). Used by the tests
+// and by the scenario runner's model back end.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogue/Oberflaeche.h"
+#include "dialogue/Seitenaufbau.h"
+
+namespace quellwart {
+
+class SpeicherOberflaeche : public Oberflaeche, public Bedienung {
+public:
+    void SetzeEmpfaenger(Ereignisse* empfaenger) override { empfaenger_ = empfaenger; }
+
+    void Erzeugen(Seite seite) override;
+    void Zeigen(Seite seite) override;
+    void Verbergen(Seite seite) override;
+    void Zerstoeren(Seite seite) override;
+    bool Existiert(Seite seite) const override;
+    bool Sichtbar(Seite seite) const override;
+
+    void Waehlen(Seite seite, std::string_view option) override;
+    void Abwaehlen(Seite seite, std::string_view option) override;
+    bool Gewaehlt(Seite seite, std::string_view option) const override;
+
+    void SetzeText(Seite seite, std::string_view element, std::string_view text) override;
+    std::string Text(Seite seite, std::string_view element) const override;
+    void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) override;
+    bool ElementSichtbar(Seite seite, std::string_view element) const override;
+
+    void Meldung(std::string_view text, std::string_view titel) override;
+    bool JaNeinFrage(std::string_view text, std::string_view titel) override;
+    void ProgrammBeenden() override { beendet_ = true; }
+    bool ProgrammBeendet() const { return beendet_; }
+
+    void SetzeBoxbeantworter(Boxbeantworter* beantworter) override { beantworter_ = beantworter; }
+    void Klicke(Seite seite, std::string_view element) override;
+    void Schliesse(Seite seite) override;
+
+private:
+    struct Element {
+        Art art;
+        int frage;
+        std::string text;
+        bool sichtbar;
+        bool gewaehlt = false;
+    };
+    struct SeitenZustand {
+        bool sichtbar = false;
+        std::map<std::string, Element, std::less<>> elemente;
+    };
+    SeitenZustand& Zustand(Seite seite);
+    const SeitenZustand& Zustand(Seite seite) const;
+    Element& Finde(Seite seite, std::string_view element);
+    const Element& Finde(Seite seite, std::string_view element) const;
+
+    Ereignisse* empfaenger_ = nullptr;
+    Boxbeantworter* beantworter_ = nullptr;
+    std::map<Seite, SeitenZustand> seiten_;
+    bool beendet_ = false;
+};
+
+}  // namespace quellwart
