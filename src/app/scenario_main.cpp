@@ -1,7 +1,12 @@
 // quellwart-scenario: plays scenario files against the in-memory toolkit (model) or the
 // real Qt widgets (qt, on Qt's offscreen platform unless another one is chosen).
 
+#ifdef QUELLWART_MIT_QT
 #include <QApplication>
+
+#include "toolkit/qt/QtOberflaeche.h"
+#include "toolkit/qt/Uebersetzung.h"
+#endif
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -10,8 +15,6 @@
 
 #include "app/scenario/Szenario.h"
 #include "toolkit/memory/SpeicherOberflaeche.h"
-#include "toolkit/qt/QtOberflaeche.h"
-#include "toolkit/qt/Uebersetzung.h"
 
 int main(int argc, char** argv) {
     std::string backend = "model";
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
         return quellwart::SpieleSzenarien(
             dateien, [] { return std::make_unique<quellwart::SpeicherOberflaeche>(); }, std::cout, std::cerr);
     }
+#ifdef QUELLWART_MIT_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quellwart::LadeDeutscheUebersetzung(app);
@@ -43,4 +47,8 @@ int main(int argc, char** argv) {
             return ui;
         },
         std::cout, std::cerr);
+#else
+    std::cerr << "quellwart-scenario: this build has no Qt back end\n";
+    return 2;
+#endif
 }
