@@ -1,0 +1,66 @@
+// The whole description: eight sections joined in order, compared with expected files.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "description/Beschreibung.h"
+
+namespace quellwart {
+namespace {
+
+std::string LiesDatei(const std::string& name) {
+    std::ifstream datei(std::string(QUELLWART_TESTDATA) + "/description/" + name, std::ios::binary);
+    EXPECT_TRUE(datei) << name;
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
+    Antworten antworten;
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = codes[frage - 1];
+    return antworten;
+}
+
+// Severe findings on every page, TV and geophysics repeated.
+constexpr Code SchwerGeschaedigt[LetzteFrage] = {
+    0, 1, 2, 1,           // 1-4
+    3, 0, 1,              // 5-7
+    1, 0, 0, 1, 2,        // 8-12
+    1, 0, 1, 1, 1, 1,     // 13-18
+    2, 1, 1,              // 19-21
+    5, 3, 3, 4, 6,        // 22-26
+    5, 1, 1, 2, 2, 1,     // 27-32
+    1, 1, 1, 1, 1, 1, 1,  // 33-39
+};
+
+// No TV records (6, 7, 22 to 33 not answerable, 34 and 37 "nein") and no geophysics
+// (20, 21 not answerable, 35 "nein").
+constexpr Code OhneTVUndGeophysik[LetzteFrage] = {
+    1, 0, 1, 0,           // 1-4
+    0, 8, 8,              // 5-7
+    0, 1, 0, 1, 3,        // 8-12
+    0, 0, 0, 0, 0, 0,     // 13-18
+    0, 8, 8,              // 19-21
+    8, 8, 8, 8, 8,        // 22-26
+    8, 8, 8, 8, 8, 8,     // 27-32
+    8, 0, 0, 0, 0, 0, 0,  // 33-39
+};
+
+TEST(BeschreibungGesamt, SchwerGeschaedigterBrunnen) {
+    const Antworten antworten = AusCodes(SchwerGeschaedigt);
+    const std::string erwartet = LiesDatei("schwer_geschaedigt.txt");
+    EXPECT_EQ(ErstelleBeschreibung(antworten), erwartet);
+    // A second run gives the same text: nothing accumulates.
+    EXPECT_EQ(ErstelleBeschreibung(antworten), erwartet);
+}
+
+TEST(BeschreibungGesamt, OhneTVUndGeophysikEndetOhneZeilenende) {
+    const std::string beschreibung = ErstelleBeschreibung(AusCodes(OhneTVUndGeophysik));
+    EXPECT_EQ(beschreibung, LiesDatei("ohne_tv_und_geophysik.txt"));
+    ASSERT_GE(beschreibung.size(), 2u);
+    EXPECT_NE(beschreibung.substr(beschreibung.size() - 2), "\r\n");
+}
+
+}  // namespace
+}  // namespace quellwart
