@@ -1,0 +1,226 @@
+// Cutting the result texts into print lines, and the whole print sequence of the print
+// page.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogue/Dialog.h"
+#include "evaluation/Ausdruck.h"
+#include "evaluation/AuswertungSeite.h"
+#include "model/Zeichen.h"
+#include "summary/UebersichtSeite.h"
+#include "summary/Zusammenfassung.h"
+#include "toolkit/memory/AufzeichnenderDrucker.h"
+#include "toolkit/memory/SpeicherOberflaeche.h"
+
+namespace quellwart {
+namespace {
+
+std::string Mal(std::size_t anzahl, std::string_view zeichen) {
+    std::string text;
+    for (std::size_t i = 0; i < anzahl; ++i) text += zeichen;
+    return text;
+}
+
+const std::string Z = "\r\n";
+
+struct Zerlegung {
+    const char* name;
+    std::string text;
+    std::vector<std::string> erwartet;
+};
+
+TEST(Druckzeilen, ZerlegtTexteInZeilenVonHoechstens120Zeichen) {
+    const std::string a99 = Mal(99, "a"), a109 = Mal(109, "a");
+    const Zerlegung faelle[] = {
+        {"leerer Text: drei leere Zeilen", "", {Z, Z, Z}},
+        {"100 Zeichen, letztes Blank als 90.: errechnete Länge 109, ganzer Text eine Zeile",
+         Mal(89, "a") + " " + Mal(10, "b"),
+         {Mal(89, "a") + " " + Mal(10, "b") + Z, Z, Z}},
+        {"Absatzende im Stück: Zeile endet mit CR, nächste beginnt mit LF",
+         "Erster Absatz.\r\nZweiter Absatz.",
+         {"Erster Absatz.\r" + Z, "\nZweiter Absatz." + Z, Z}},
+        {"volles Stück mit letztem Blank als 110.: 109 Zeichen, nächste Zeile beginnt mit dem Blank",
+         a109 + " " + Mal(15, "b"),
+         {a109 + Z, " " + Mal(15, "b") + Z, Z, Z}},
+        {"volles Stück ohne Blank in den letzten 20: ganzes Stück, weiter direkt dahinter",
+         a99 + " " + Mal(20, "b") + "cc",
+         {a99 + " " + Mal(20, "b") + Z, "cc" + Z, Z, Z}},
+        {"Text endet mit CR LF: danach das LF allein, dann leere Zeilen",
+         "Absatz.\r\n",
+         {"Absatz.\r" + Z, "\n" + Z, Z}},
+        {"kurzes letztes Stück: Schnitt bei 120 - k, auch mitten im Wort",
+         Mal(120, "x") + Mal(105, "y") + " " + Mal(9, "z"),
+         {Mal(120, "x") + Z, Mal(105, "y") + " " + Mal(4, "z") + Z, Mal(5, "z") + Z, Z, Z}},
+        {"Umlaute zählen als ein Zeichen beim Schnitt",
+         Mal(109, "ä") + " " + Mal(15, "ö"),
+         {Mal(109, "ä") + Z, " " + Mal(15, "ö") + Z, Z, Z}},
+        {"Umlaute zählen als ein Zeichen bei den geplanten Durchgängen",
+         Mal(104, "ü"),
+         {Mal(104, "ü") + Z, Z, Z}},
+        {"ß am Schnitt ohne Blank: 120 Zeichen, nicht 120 Bytes",
+         Mal(125, "ß"),
+         {Mal(120, "ß") + Z, Mal(5, "ß") + Z, Z, Z}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(DruckzeilenVon(fall.text), fall.erwartet);
+    }
+}
+
+TEST(Druckzeilen, GeplanteDurchgaengeJeTextlaenge) {
+    // A text without blanks and line ends needs fewer lines than planned, so the number of
+    // items is exactly the number of planned passes, N + 1.
+    const struct {
+        std::size_t laenge;
+        std::size_t durchgaenge;
+    } faelle[] = {{0, 3}, {1, 3}, {104, 3}, {105, 4}, {210, 5}, {700, 10}, {4639, 53}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.laenge);
+        const auto zeilen = DruckzeilenVon(Mal(fall.laenge, "x"));
+        EXPECT_EQ(zeilen.size(), fall.durchgaenge);
+        std::string zusammen;
+        for (const auto& zeile : zeilen) zusammen += zeile.substr(0, zeile.size() - 2);
+        EXPECT_EQ(zusammen, Mal(fall.laenge, "x"));
+    }
+}
+
+TEST(Druckzeilen, VieleKurzeAbsaetzeWerdenBisZumEndeGedruckt) {
+    // 50 paragraphs of 3 characters: 150 characters, 4 planned passes, but two passes per
+    // paragraph are needed.
+    const std::string text = Mal(50, "a\r\n");
+    const auto zeilen = DruckzeilenVon(text);
+    ASSERT_EQ(zeilen.size(), 51u);
+    EXPECT_EQ(zeilen.front(), "a\r" + Z);
+    for (std::size_t i = 1; i < 50; ++i) EXPECT_EQ(zeilen[i], "\na\r" + Z) << i;
+    EXPECT_EQ(zeilen.back(), "\n" + Z);
+}
+
+TEST(Druckzeilen, JedeZeileHoechstens120ZeichenUndNichtsGehtVerloren) {
+    std::string text;
+    for (int absatz = 0; absatz < 6; ++absatz) {
+        text += "    ";
+        for (int wort = 0; wort < 40 + 13 * absatz; ++wort) text += (wort % 3 ? "Brunnenausbau " : "Kluft ");
+        text += "\r\n";
+    }
+    text += "    Schluss ohne Zeilenende.";
+    const auto zeilen = DruckzeilenVon(text);
+    std::string zusammen;
+    for (const auto& zeile : zeilen) {
+        ASSERT_GE(zeile.size(), 2u);
+        EXPECT_EQ(zeile.substr(zeile.size() - 2), Z);
+        EXPECT_LE(Zeichenzahl(zeile) - 2, 120u) << zeile;
+        zusammen += zeile.substr(0, zeile.size() - 2);
+    }
+    EXPECT_EQ(zusammen, text);
+}
+
+// ---- the print page -------------------------------------------------------------------
+
+class ZaehlenderDrucker : public AufzeichnenderDrucker {
+public:
+    void DruckAbgeschlossen() override { ++abschluesse; }
+    int abschluesse = 0;
+};
+
+using Vorgang = AufzeichnenderDrucker::Vorgang;
+
+// A complete survey: a well with TV records and geophysics and no findings.
+Antworten VollstaendigeAntworten() {
+    static constexpr Code Codes[LetzteFrage] = {1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 1, 1,
+                                                0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0};
+    Antworten antworten;
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = Codes[frage - 1];
+    return antworten;
+}
+
+struct Druckablauf : ::testing::Test {
+    Druckablauf() {
+        dialog.ProgrammStart();
+        erhebung.antworten = VollstaendigeAntworten();
+        dialog.Zeige(Seite::Auswertung);
+    }
+
+    // What one print must hand to the printer, from the current results and the given
+    // summary text.
+    std::vector<std::string> ErwarteterAblauf(const std::string& uebersichtstext) const {
+        std::vector<std::string> ablauf;
+        ablauf.push_back(Z + std::string(auswertung::UeberschriftBeschreibung) + Z);
+        for (const auto& zeile : DruckzeilenVon(erhebung.beschreibung)) ablauf.push_back(zeile);
+        ablauf.push_back("<Dokumentende>");
+        ablauf.push_back(Z + std::string(auswertung::UeberschriftMassnahmen) + Z);
+        for (const auto& zeile : DruckzeilenVon(erhebung.massnahmen)) ablauf.push_back(zeile);
+        ablauf.push_back("<Dokumentende>");
+        ablauf.push_back("<Seitenbild frmAusdruck> lblAntwortenübersicht=Antwortenübersicht" +
+                         uebersichtstext);
+        return ablauf;
+    }
+
+    std::vector<std::string> Ablauf() const {
+        std::vector<std::string> ablauf;
+        for (const auto& v : drucker.vorgaenge) {
+            switch (v.art) {
+            case Vorgang::Art::Eintrag: ablauf.push_back(v.eintrag); break;
+            case Vorgang::Art::Dokumentende: ablauf.push_back("<Dokumentende>"); break;
+            case Vorgang::Art::Seitenbild: {
+                std::string bild = v.bild.seite == Seite::Ausdruck ? "<Seitenbild frmAusdruck>" : "<Seitenbild ?>";
+                for (const auto& [name, text] : v.bild.labels) bild += " " + name + "=" + text;
+                ablauf.push_back(bild);
+                break;
+            }
+            }
+        }
+        return ablauf;
+    }
+
+    Erhebung erhebung;
+    SpeicherOberflaeche ui;
+    ZaehlenderDrucker drucker;
+    Dialog dialog{erhebung, ui, drucker};
+};
+
+TEST_F(Druckablauf, DruckenGibtZweiDokumenteUndDasSeitenbildMitDerUebersicht) {
+    const Erhebung vorher = erhebung;
+    ASSERT_FALSE(erhebung.beschreibung.empty());
+    ASSERT_FALSE(ui.Existiert(Seite::Antwortenuebersicht));
+
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
+
+    const std::string uebersicht = Zusammenfassungstext(erhebung.antworten);
+    EXPECT_EQ(Ablauf(), ErwarteterAblauf(uebersicht));
+    EXPECT_EQ(drucker.abschluesse, 1);
+
+    // The print page is gone again; the summary page it read from stays, hidden; the
+    // results and the evaluation page are unchanged.
+    EXPECT_FALSE(ui.Existiert(Seite::Ausdruck));
+    ASSERT_TRUE(ui.Existiert(Seite::Antwortenuebersicht));
+    EXPECT_FALSE(ui.Sichtbar(Seite::Antwortenuebersicht));
+    EXPECT_EQ(ui.Text(Seite::Antwortenuebersicht, uebersicht::TextLabel), uebersicht);
+    EXPECT_EQ(erhebung.beschreibung, vorher.beschreibung);
+    EXPECT_EQ(erhebung.massnahmen, vorher.massnahmen);
+    EXPECT_EQ(dialog.VordersteSeite(), Seite::Auswertung);
+    EXPECT_EQ(ui.Text(Seite::Auswertung, auswertung::Ergebnis), erhebung.beschreibung);
+
+    // A second print creates the print page anew and prints everything again.
+    drucker.vorgaenge.clear();
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
+    EXPECT_EQ(Ablauf(), ErwarteterAblauf(uebersicht));
+    EXPECT_EQ(drucker.abschluesse, 2);
+}
+
+TEST_F(Druckablauf, VorhandeneUebersichtWirdUnveraendertGedruckt) {
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfMassnahmen);
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfUebersicht);
+    ui.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, "schon da");
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
+
+    EXPECT_EQ(Ablauf(), ErwarteterAblauf("schon da"));
+    // Printing leaves the evaluation page in measures mode.
+    EXPECT_EQ(ui.Text(Seite::Auswertung, auswertung::Ueberschrift), auswertung::UeberschriftMassnahmen);
+    EXPECT_EQ(ui.Text(Seite::Auswertung, auswertung::Ergebnis), erhebung.massnahmen);
+}
+
+}  // namespace
+}  // namespace quellwart
