@@ -1,0 +1,178 @@
+#include "summary/Antwortenzuordnung.h"
+
+#include <span>
+#include <string_view>
+
+#include "model/Katalog.h"
+
+namespace quellwart {
+
+namespace {
+
+// A label is either the caption of a catalogue option or a fixed text of its own.
+struct Bezeichnung {
+    std::string_view option;  // control name of the option whose caption is the label
+    std::string_view text;    // the fixed label when no option is named
+};
+
+constexpr Bezeichnung Caption(std::string_view option) { return {option, {}}; }
+constexpr Bezeichnung Fest(std::string_view text) { return {{}, text}; }
+
+struct Zeile {
+    Code code;
+    Bezeichnung bezeichnung;
+};
+
+// The rows are tested in order; `sonst` is the label of every code not listed.
+struct Zuordnung {
+    std::span<const Zeile> zeilen;
+    Bezeichnung sonst;
+};
+
+constexpr std::string_view NichtBeantwortet = "konnte nicht beantwortet werden";
+
+std::string Text(const Bezeichnung& bezeichnung) {
+    if (!bezeichnung.option.empty()) return std::string(OptionCaption(bezeichnung.option));
+    return std::string(bezeichnung.text);
+}
+
+std::string Ordne(const Zuordnung& zuordnung, Code code) {
+    for (const auto& zeile : zuordnung.zeilen) {
+        if (zeile.code == code) return Text(zeile.bezeichnung);
+    }
+    return Text(zuordnung.sonst);
+}
+
+constexpr Zeile JaNeinZeilen[] = {
+    {1, Fest("ja")},
+    {0, Fest("nein")},
+};
+
+constexpr Zeile GrundwasserleiterZeilen[] = {
+    {1, Caption("optKalkFrage3")},
+    {2, Caption("optSandsteinFrage3")},
+};
+
+constexpr Zeile DokumentationZeilen[] = {
+    {0, Fest("nein")},
+    {1, Fest("eine oder mehrere")},
+    {2, Fest("eine oder mehrere mit Kurzdokumentation")},
+    {3, Fest("eine oder mehrere mit ausführlicher Dokumentation")},
+};
+
+constexpr Zeile ErgiebigkeitZeilen[] = {
+    {1, Fest("stark verbessert")},
+    {2, Fest("stark verringert")},
+    {3, Fest("keine oder kaum")},
+};
+
+constexpr Zeile SperrrohrfusskaverneZeilen[] = {
+    {1, Caption("opt1Frage22")},
+    {2, Caption("opt2Frage22")},
+    {3, Caption("opt3Frage22")},
+    {4, Caption("opt4Frage22")},
+    {5, Caption("opt5Frage22")},
+};
+
+constexpr Zeile HinterstroemungZeilen[] = {
+    {1, Caption("opt1Frage23")},
+    {2, Caption("opt2Frage23")},
+    {3, Caption("opt3Frage23")},
+};
+
+constexpr Zeile AufsitzenZeilen[] = {
+    {1, Caption("opt1Frage24")},
+    {2, Caption("opt2Frage24")},
+    {3, Caption("opt3Frage24")},
+    {4, Caption("opt4Frage24")},
+};
+
+constexpr Zeile KluefteZeilen[] = {
+    {1, Caption("opt1Frage25")},
+    {2, Caption("opt2Frage25")},
+    {3, Caption("opt3Frage25")},
+    {4, Fest("in der ober Brunnenhälfte klaffend durchschlagend und mit Ausbrüchen")},
+};
+
+constexpr Zeile SchichtfugenZeilen[] = {
+    {1, Caption("opt1Frage26")},
+    {2, Fest("größere Zahl in nicht allzu starker Ausprägung")},
+    {3, Fest("sehr große Ausspülung ohne Felsüberstände")},
+    {4, Fest("sehr große Ausspülung mit erheblichen Felsüberständen")},
+    {5, Fest("erhebliche Felsüberstände und offener Horizontalfuge bzw. Grundwasserzufluß")},
+    {6, Fest("erhebliche Felsüberstände und offener Horizontalfuge bzw. Grundwasserzufluß in oberer Brunnenhälfte")},
+};
+
+constexpr Zeile KavernenZeilen[] = {
+    {1, Caption("opt1Frage27")},
+    {2, Fest("sehr große Ausspülung ohne Felsüberstände")},
+    {3, Fest("sehr große Ausspülung mit erheblichen Felsüberständen")},
+    {4, Fest("erhebliche Felsüberstände und Zusammenhang zur Lithologie")},
+    {5, Fest("erhebliche Felsüberstände und Zusammenhang zur Lithologie in oberer Brunnenhälfte")},
+};
+
+constexpr Zeile AuflandungZeilen[] = {
+    {1, Caption("opt1Frage30")},
+    {2, Caption("opt2Frage30")},
+    {3, Caption("opt3Frage30")},
+};
+
+constexpr Zeile TruebeZeilen[] = {
+    {1, Caption("opt1Frage31")},
+    {2, Caption("opt2Frage31")},
+    {3, Caption("opt3Frage31")},
+};
+
+// Option 3 is labelled with the first part of its caption only.
+constexpr Zeile AlterungserscheinungenZeilen[] = {
+    {1, Caption("opt1Frage33")},
+    {2, Caption("opt2Frage33")},
+    {3, Fest("nur bei genauer Betrachtung erkennbar")},
+};
+
+// "nur eine oder keine Untersuchung gemacht" (code 0) falls through to "nein".
+constexpr Zeile ZeitabstandZeilen[] = {
+    {1, Caption("opt1Frage36")},
+    {2, Caption("opt2Frage36")},
+    {3, Caption("opt3Frage36")},
+};
+
+}  // namespace
+
+std::string TextJaNein(const Antworten& antworten, int n) {
+    return Ordne({JaNeinZeilen, Fest(NichtBeantwortet)}, antworten[n]);
+}
+
+std::string TextGrundwasserleiter(Code code) {
+    return Ordne({GrundwasserleiterZeilen, Caption("optSonstFrage3")}, code);
+}
+
+std::string TextDokumentation(Code code) { return Ordne({DokumentationZeilen, Fest("")}, code); }
+
+std::string TextErgiebigkeit(Code code) { return Ordne({ErgiebigkeitZeilen, Fest("")}, code); }
+
+std::string TextSperrrohrfusskaverne(Code code) {
+    return Ordne({SperrrohrfusskaverneZeilen, Fest(NichtBeantwortet)}, code);
+}
+
+std::string TextHinterstroemung(Code code) { return Ordne({HinterstroemungZeilen, Fest(NichtBeantwortet)}, code); }
+
+std::string TextAufsitzen(Code code) { return Ordne({AufsitzenZeilen, Fest(NichtBeantwortet)}, code); }
+
+std::string TextKluefte(Code code) { return Ordne({KluefteZeilen, Fest(NichtBeantwortet)}, code); }
+
+std::string TextSchichtfugen(Code code) { return Ordne({SchichtfugenZeilen, Fest(NichtBeantwortet)}, code); }
+
+std::string TextKavernen(Code code) { return Ordne({KavernenZeilen, Fest(NichtBeantwortet)}, code); }
+
+std::string TextAuflandung(Code code) { return Ordne({AuflandungZeilen, Fest(NichtBeantwortet)}, code); }
+
+std::string TextTruebe(Code code) { return Ordne({TruebeZeilen, Fest(NichtBeantwortet)}, code); }
+
+std::string TextAlterungserscheinungen(Code code) {
+    return Ordne({AlterungserscheinungenZeilen, Fest(NichtBeantwortet)}, code);
+}
+
+std::string TextZeitabstand(Code code) { return Ordne({ZeitabstandZeilen, Fest("nein")}, code); }
+
+}  // namespace quellwart

@@ -1,0 +1,124 @@
+// The summary text: whole texts of complete surveys against expected files, and the
+// shape of the eight blocks.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/Antworten.h"
+#include "summary/Zusammenfassung.h"
+
+using namespace quellwart;
+
+namespace {
+
+std::string LiesErwartet(const std::string& name) {
+    std::ifstream datei(std::string(QUELLWART_TESTDATA) + "/summary/" + name, std::ios::binary);
+    EXPECT_TRUE(datei) << name;
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+Antworten AusCodes(std::initializer_list<int> codes) {
+    EXPECT_EQ(codes.size(), static_cast<std::size_t>(LetzteFrage));
+    Antworten antworten;
+    int frage = ErsteFrage;
+    for (int code : codes) antworten[frage++] = static_cast<Code>(code);
+    return antworten;
+}
+
+// Every option question on a different option, the long labels and the short ones.
+Antworten VollstaendigeErhebung() {
+    return AusCodes({1, 0, 2, 1,            // 1-4
+                     3, 1, 0,               // 5-7
+                     1, 0, 1, 0, 2,         // 8-12
+                     1, 0, 1, 0, 1, 0,      // 13-18
+                     2, 1, 0,               // 19-21
+                     5, 2, 4, 4, 6,         // 22-26
+                     5, 1, 0, 3, 2, 1,      // 27-32
+                     3, 1, 0, 3, 1, 0, 1}); // 33-39
+}
+
+// No TV records: 6, 7 and 22 to 33 cannot be answered, 34 and 37 are "nein"; 36 is
+// "nur eine oder keine Untersuchung gemacht".
+Antworten ErhebungOhneTV() {
+    return AusCodes({0, 1, 3, 0,
+                     0, 8, 8,
+                     0, 1, 0, 1, 3,
+                     0, 1, 0, 1, 0, 1,
+                     1, 0, 1,
+                     8, 8, 8, 8, 8,
+                     8, 8, 8, 8, 8, 8,
+                     8, 0, 1, 0, 0, 1, 0});
+}
+
+Antworten AlleOffen() {
+    Antworten antworten;
+    for (int q = ErsteFrage; q <= LetzteFrage; ++q) antworten[q] = Offen;
+    return antworten;
+}
+
+}  // namespace
+
+TEST(Zusammenfassung, WholeTextMatchesExpectedFile) {
+    struct Fall {
+        const char* datei;
+        Antworten antworten;
+    };
+    const Fall faelle[] = {
+        {"vollstaendig.txt", VollstaendigeErhebung()},
+        {"ohne_tv.txt", ErhebungOhneTV()},
+        // Codes no complete survey holds: every operation falls back, questions 5, 12 and 19
+        // to the empty label after the four blanks.
+        {"offen.txt", AlleOffen()},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Zusammenfassungstext(fall.antworten), LiesErwartet(fall.datei)) << fall.datei;
+    }
+}
+
+TEST(Zusammenfassung, BlocksJoinToTheTextAndOnlyPageSixAndSevenShareAHeading) {
+    const auto bloecke = Zusammenfassungsbloecke(VollstaendigeErhebung());
+    std::string verbunden;
+    for (const auto& b : bloecke) verbunden += b;
+    EXPECT_EQ(verbunden, Zusammenfassungstext(VollstaendigeErhebung()));
+
+    EXPECT_TRUE(bloecke[0].starts_with("\r\n  Schichtenaufbau:\r\n  1. "));
+    for (std::size_t i = 1; i < bloecke.size(); ++i) {
+        if (i == 6) {
+            EXPECT_TRUE(bloecke[i].starts_with(" 27. Kavernen")) << bloecke[i];
+        } else {
+            EXPECT_TRUE(bloecke[i].starts_with("  ") && bloecke[i].find(":\r\n") != std::string::npos) << i;
+        }
+        const bool leerzeile = bloecke[i].ends_with("\r\n\r\n");
+        EXPECT_EQ(leerzeile, i != 5) << "block " << i + 1;
+    }
+}
+
+TEST(Zusammenfassung, LayoutDoesNotDependOnTheAnswers) {
+    // Each line up to its four blanks (the whole line for headings and empty lines) stays
+    // the same whatever code the store holds.
+    auto ohneLabels = [](const std::string& text) {
+        std::vector<std::string> zeilen;
+        std::size_t anfang = 0;
+        for (std::size_t ende = text.find("\r\n"); ende != std::string::npos; ende = text.find("\r\n", anfang)) {
+            const std::string zeile = text.substr(anfang, ende - anfang);
+            zeilen.push_back(zeile.substr(0, zeile.find("    ")));
+            anfang = ende + 2;
+        }
+        EXPECT_EQ(anfang, text.size());
+        return zeilen;
+    };
+    const auto erwartet = ohneLabels(LiesErwartet("vollstaendig.txt"));
+    ASSERT_EQ(erwartet.size(), 54u);  // empty first line, 7 headings, 39 questions, 7 empty lines
+    for (Code code = 0; code <= 9; ++code) {
+        Antworten antworten;
+        for (int q = ErsteFrage; q <= LetzteFrage; ++q) antworten[q] = code;
+        EXPECT_EQ(ohneLabels(Zusammenfassungstext(antworten)), erwartet) << int{code};
+    }
+}
