@@ -1,0 +1,113 @@
+// Entry rules of questionnaires 1 to 5: the TV records of question 5 and the
+// geophysical measurements of question 19 steer the questions that depend on them;
+// "nein" on question 18 needs another cause for exceeded drinking-water limits.
+
+#include <array>
+#include <string_view>
+
+#include "dialogue/Dialog.h"
+#include "dialogue/EingaberegelnSeiten.h"
+#include "dialogue/Texte.h"
+#include "model/Frageoperationen.h"
+#include "model/Katalog.h"
+
+namespace quellwart {
+
+namespace {
+
+constexpr std::string_view KeineTVFragenEntfallen =
+    "Mit dieser Antwort können die Fragen 6, 7, 22 bis 34 (optische Untersuchungen und Zeitveränderlichkeit), 37 (ebenfalls Zeitveränderlichkeit) nicht beantwortet werden!";
+constexpr std::string_view WiderspruchFrage5 =
+    "Widerspruch zur Antwort von Frage 5! Diese Frage kann deshalb nicht beantwortet werden!";
+constexpr std::string_view NeinTrotzGrenzwerten =
+    "Diese Frage kann nicht auch mit 'nein' beantwortet werden, da durch irgendeine Ursache die Grenzwerte der Trinkwasserverordnung überschritten werden! Falls diese Frage mit 'nein' beantwortet werden soll, ändern Sie bitte eine der vorherigen Antworten!";
+constexpr std::string_view KeineGeophysikFragenEntfallen =
+    "Mit dieser Antwort können die Fragen 20, 21 und 35 (Thema Zeitveränderlichkeit, Wiederholungsuntersuchung) nicht beantwortet werden!";
+constexpr std::string_view WiderspruchFrage19 =
+    "Widerspruch zur Antwort von Frage 19! Diese Frage kann deshalb nicht beantwortet werden!";
+
+// Questions whose options are all unchosen when there are no TV records (50 options
+// on questionnaires 2, 6, 7 and 8).
+constexpr std::array OhneTVAbgewaehlt = {6, 7, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37};
+
+}  // namespace
+
+// Rule A: TV records exist; every click resets the answers that depend on them.
+void RegelTVAufzeichnungenVorhanden(Dialog& dialog, const OptionOrt& ort) {
+    dialog.A()[5] = ort.option->code;
+    SetzeTVFragenZurueck(dialog.A(), dialog);
+}
+
+// Rule B: no TV records. The optical questions cannot be answered, 34 and 37 are "nein".
+void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    a[5] = Nein;
+    dialog.Meldung(KeineTVFragenEntfallen, texte::TitelAchtung);
+    for (int frage : OhneTVAbgewaehlt)
+        for (const auto& option : Frage(frage).optionen) dialog.Abwaehlen(option.name);
+    a[6] = Entfaellt;
+    a[7] = Entfaellt;
+    for (int frage = 22; frage <= 33; ++frage) a[frage] = Entfaellt;
+    a[34] = Nein;
+    a[37] = Nein;
+}
+
+// Rule C: "ja" on question 6 or 7 needs TV records.
+void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
+    if (dialog.A()[5] == Nein) {
+        dialog.Meldung(WiderspruchFrage5, texte::TitelAchtung);
+        dialog.Abwaehlen(ort.option->name);
+        dialog.A()[ort.frage->nummer] = Entfaellt;
+    } else {
+        dialog.A()[ort.frage->nummer] = Ja;
+    }
+}
+
+// Rule D: "nein" on question 6 or 7 without TV records stays chosen but counts as
+// not answerable.
+void RegelNeinOptikfrage(Dialog& dialog, const OptionOrt& ort) {
+    dialog.A()[ort.frage->nummer] = (dialog.A()[5] == Nein) ? Entfaellt : Nein;
+}
+
+// Rule E: exceeded limits (17 "ja") with no other cause among 13 to 16 make 18 "ja".
+void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    a[18] = Nein;
+    if (a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein && a[17] == Ja) {
+        dialog.Meldung(NeinTrotzGrenzwerten, texte::TitelWiderspruch);
+        a[18] = Ja;
+        dialog.Erzwingen("optjaFrage18");
+    }
+}
+
+// Rule F: geophysical measurements exist; every click resets 20, 21 and 35.
+void RegelGeophysikVorhanden(Dialog& dialog, const OptionOrt& ort) {
+    dialog.A()[19] = ort.option->code;
+    SetzeGeophysikFragenZurueck(dialog.A(), dialog);
+}
+
+// Rule G: no geophysical measurements. 20 and 21 cannot be answered, 35 is "nein".
+void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    a[19] = Nein;
+    dialog.Meldung(KeineGeophysikFragenEntfallen, texte::TitelAchtung);
+    for (std::string_view option :
+         {"optjaFrage20", "optneinFrage20", "optjaFrage21", "optneinFrage21", "optjaFrage35", "optneinFrage35"})
+        dialog.Abwaehlen(option);
+    a[20] = Entfaellt;
+    a[21] = Entfaellt;
+    a[35] = Nein;
+}
+
+// Rule H: "ja" on question 20 or 21 needs geophysical measurements.
+void RegelJaGeophysikfrage(Dialog& dialog, const OptionOrt& ort) {
+    if (dialog.A()[19] == Nein) {
+        dialog.Meldung(WiderspruchFrage19, texte::TitelAchtung);
+        dialog.Abwaehlen(ort.option->name);
+        dialog.A()[ort.frage->nummer] = Entfaellt;
+    } else {
+        dialog.A()[ort.frage->nummer] = Ja;
+    }
+}
+
+}  // namespace quellwart

@@ -1,0 +1,68 @@
+// Entry rules of questionnaire 6 (and the TV rule that questionnaire 7 and question 33
+// share): no TV findings without TV records, and a casing that no longer sits on the
+// rock needs at least a small cavern at its foot.
+
+#include <string_view>
+
+#include "dialogue/Dialog.h"
+#include "dialogue/EingaberegelnSeiten.h"
+#include "dialogue/Texte.h"
+#include "model/Katalog.h"
+
+namespace quellwart {
+
+namespace {
+
+constexpr std::string_view KeineTVUntersuchungen =
+    "Widerspruch zur Antwort von Frage 5 (keine TV-Untersuchungen gemacht)! Diese Frage kann deshalb nicht beantwortet werden!";
+constexpr std::string_view KaverneFehltZuFrage24 =
+    "Widerspruch zur Antwort von Frage 24! Wenn das Sperrrohr nicht mehr aufsitzt, muss mindestens eine kleine Sperrrohrfußkaverne vorhanden sein!";
+constexpr std::string_view KaverneFehltZuFrage22 =
+    "Widerspruch zur Antwort von Frage 22! Wenn das Sperrrohr nicht mehr aufsitzt, muss mindestens eine kleine Sperrrohrfußkaverne vorhanden sein!";
+
+// The TV rule after the rules before it: 8 without TV records, otherwise the code,
+// unless an earlier rule refused the click.
+void TVRegel(Dialog& dialog, const OptionOrt& ort, bool abgelehnt) {
+    if (KeineTVBefahrung(dialog, ort)) return;
+    if (!abgelehnt) dialog.A()[ort.frage->nummer] = ort.option->code;
+}
+
+}  // namespace
+
+bool KeineTVBefahrung(Dialog& dialog, const OptionOrt& ort) {
+    if (dialog.A()[5] != Nein) return false;
+    dialog.Meldung(KeineTVUntersuchungen, texte::TitelAchtung);
+    dialog.Abwaehlen(ort.option->name);
+    dialog.A()[ort.frage->nummer] = Entfaellt;
+    return true;
+}
+
+void RegelTVBefund(Dialog& dialog, const OptionOrt& ort) { TVRegel(dialog, ort, false); }
+
+// "nicht vorhanden" or "ansatzweise vorhanden" on question 22 while the casing no
+// longer sits on the rock (24 = 3) is refused; then the TV rule.
+void RegelKavernePruefenTVBefund(Dialog& dialog, const OptionOrt& ort) {
+    bool abgelehnt = false;
+    if (dialog.A()[24] == 3) {
+        dialog.Meldung(KaverneFehltZuFrage24, texte::TitelAchtung);
+        dialog.Abwaehlen(ort.option->name);
+        dialog.A()[22] = Offen;
+        abgelehnt = true;
+    }
+    TVRegel(dialog, ort, abgelehnt);
+}
+
+// "gar nicht mehr" on question 24 while question 22 says there is no cavern or only a
+// hint of one (1 or 2) is refused; then the TV rule.
+void RegelAufsitzenPruefenTVBefund(Dialog& dialog, const OptionOrt& ort) {
+    bool abgelehnt = false;
+    if (dialog.A()[22] == 1 || dialog.A()[22] == 2) {
+        dialog.Meldung(KaverneFehltZuFrage22, texte::TitelAchtung);
+        dialog.Abwaehlen(ort.option->name);
+        dialog.A()[24] = Offen;
+        abgelehnt = true;
+    }
+    TVRegel(dialog, ort, abgelehnt);
+}
+
+}  // namespace quellwart

@@ -1,0 +1,227 @@
+// Entry rules of questionnaire 8 (questionnaire 7 has the TV rule alone): the judgement
+// of question 33 must fit the findings of questionnaires 6 and 7, and the answers on
+// repeat inspections (34 to 39) must agree with each other and with questions 5, 12
+// to 19.
+
+#include <string_view>
+
+#include "dialogue/Dialog.h"
+#include "dialogue/EingaberegelnSeiten.h"
+#include "dialogue/Texte.h"
+#include "model/Frageoperationen.h"
+#include "model/Katalog.h"
+
+namespace quellwart {
+
+namespace {
+
+constexpr std::string_view KeineAuffaelligkeiten =
+    "Da anhand der Beantwortung der Fragebögen 6 und 7 keine Auffälligkeiten erkennbar sind, kann diese Frage so nicht beantwortet werden.";
+constexpr std::string_view StarkeAuffaelligkeiten =
+    "Da anhand der Beantwortung der Fragebögen 6 und 7 starke Auffälligkeiten erkennbar sind, ist die Frage mit 'extrem auffällig und stark, vermutlich auch folgebehaftet' zu beantworten.";
+constexpr std::string_view Auffaelligkeiten =
+    "Da anhand der Beantwortung der Fragebögen 6 und 7 Auffälligkeiten erkennbar sind, kann die Frage so nicht beantwortet werden.";
+constexpr std::string_view WiderspruchFrage39Aendern = "Widerspruch zur Antwort von Frage 39! Bitte ändern!";
+constexpr std::string_view WiderspruchFrage37Aendern = "Widerspruch zur Antwort von Frage 37! Bitte ändern!";
+constexpr std::string_view WiderspruchFrage33Aendern = "Widerspruch zur Antwort von Frage 33! Bitte ändern!";
+constexpr std::string_view KeineTVNurNein =
+    "Widerspruch zur Antwort von Frage 5, dass keine TV-Untersuchungen gemacht wurden! Diese Frage kann deshalb nur mit 'nein' beantwortet werden!";
+constexpr std::string_view NurEineKeineWiederholung =
+    "Widerspruch zur Antwort von Frage 36! Da nur eine Untersuchung gemacht wurde, kann dies keine Wiederholungsuntersuchung sein!";
+constexpr std::string_view KeineGeophysikNurNein =
+    "Widerspruch zur Antwort von Frage 19, dass keine geophysikalischen Untersuchungskampagnen gemacht wurden! Diese Frage kann deshalb nur mit 'nein' beantwortet werden!";
+constexpr std::string_view AbstandOhneWiederholung =
+    "Da keine Wiederholungsuntersuchung stattgefunden hat (laut Frage 34), muss diese Frage mit 'nur eine Untersuchung gemacht' beantwortet werden. Geben Sie bitte die entsprechende Antwort ein oder ändern Sie Ihre Antwort von Frage 34!";
+constexpr std::string_view NurEineTrotzWiederholung =
+    "Da es sich laut Antwort von Frage 34 um eine Wiederholungsuntersuchung handelt, kann nicht nur eine Untersuchung stattgefunden haben!";
+constexpr std::string_view WiderspruchFrage33NurNein =
+    "Widerspruch zur Antwort von Frage 33! Diese Frage kann deshalb nur mit 'nein' beantwortet werden!";
+constexpr std::string_view NurEineKeineVeraenderung =
+    "Widerspruch zur Antwort von Frage 36! Da nur eine Untersuchung gemacht wurde, kann eine Veränderung nicht festgestellt werden!";
+constexpr std::string_view KeineVeraenderungNurNein =
+    "Da keine Veränderung zwischen den beiden letzten Untersuchungen erkennbar ist, kann diese Frage nur mit 'nein' beantwortet werden!";
+constexpr std::string_view VeraenderungNichtGestuetzt =
+    "Da weder hydraulische noch hydrochemische Besonderheiten auftreten, kann eine Veränderung zwischen den beiden letzten Untersuchungen nicht gestützt werden!";
+
+// Sum of answers 22 to 32; 8 when questionnaires 6 and 7 recorded no finding at all.
+int BefundSumme(const Antworten& a) { return Antwortsumme(a, 22, 32); }
+
+// No finding on questionnaires 6 and 7 beyond a hint of a casing-foot cavern (22 = 2)
+// and bedding joints of the second kind (26 = 2).
+bool KaumBefunde(const Antworten& a) {
+    const int summe = BefundSumme(a);
+    return summe == 8 || (summe == 9 && (a[22] == 2 || a[26] == 2)) ||
+           (summe == 10 && a[22] == 2 && a[26] == 2);
+}
+
+// Aquifer data unchanged (12 = 3) and no hydrochemical finding (13 to 18 all "nein").
+bool KeineHydraulikHydrochemie(const Antworten& a) {
+    return a[12] == 3 && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein && a[17] == Nein &&
+           a[18] == Nein;
+}
+
+}  // namespace
+
+// Q33-1, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
+void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
+    if (KeineTVBefahrung(dialog, ort)) return;
+    if (KaumBefunde(dialog.A())) {
+        dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
+        dialog.Abwaehlen("opt1Frage33");
+        dialog.Erzwingen("opt3Frage33");
+    } else {
+        dialog.A()[33] = 1;
+    }
+}
+
+// Q33-2, "deutlich ersichtlich": option 3 when nothing was found, option 1 for the
+// strongest damage patterns.
+void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
+    if (KeineTVBefahrung(dialog, ort)) return;
+    if (BefundSumme(dialog.A()) == 8) {
+        dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
+        dialog.Abwaehlen("opt2Frage33");
+        dialog.Erzwingen("opt3Frage33");
+    } else if (Schadensklasse(dialog.A()) == 1) {
+        dialog.Meldung(StarkeAuffaelligkeiten, texte::TitelWiderspruch);
+        dialog.Abwaehlen("opt2Frage33");
+        dialog.Erzwingen("opt1Frage33");
+    } else {
+        dialog.A()[33] = 2;
+    }
+}
+
+// Q33-3, "nur bei genauer Betrachtung erkennbar": refused for any damage pattern and
+// against "ja" on 39 or 37; each test runs, so up to three messages.
+void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
+    Antworten& a = dialog.A();
+    if (KeineTVBefahrung(dialog, ort)) return;
+    if (Schadensklasse(a) > 0) {
+        dialog.Meldung(Auffaelligkeiten, texte::TitelWiderspruch);
+        dialog.Abwaehlen("opt3Frage33");
+        a[33] = Offen;
+    } else {
+        a[33] = 3;
+    }
+    if (a[39] == Ja) {
+        dialog.Meldung(WiderspruchFrage39Aendern, texte::TitelAchtung);
+        dialog.Abwaehlen("opt3Frage33");
+        a[33] = Offen;
+    }
+    if (a[37] == Ja) {
+        dialog.Meldung(WiderspruchFrage37Aendern, texte::TitelAchtung);
+        dialog.Abwaehlen("opt3Frage33");
+        a[33] = Offen;
+    }
+}
+
+// Q34, "ja": a repeat inspection needs TV records and more than one inspection.
+void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    if (a[5] == Nein) {
+        dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
+        dialog.Abwaehlen("optjaFrage34");
+        dialog.Erzwingen("optneinFrage34");
+        a[34] = Nein;
+    } else if (a[36] == Nein) {
+        dialog.Meldung(NurEineKeineWiederholung, texte::TitelAchtung);
+        a[34] = Nein;
+        dialog.Abwaehlen("optjaFrage34");
+        dialog.Erzwingen("optneinFrage34");
+    } else {
+        a[34] = Ja;
+    }
+}
+
+// Q35, "ja": repeated geophysical measurements need geophysical measurements.
+void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    if (a[19] == Nein) {
+        dialog.Meldung(KeineGeophysikNurNein, texte::TitelAchtung);
+        dialog.Abwaehlen("optjaFrage35");
+        dialog.Erzwingen("optneinFrage35");
+        a[35] = Nein;
+    } else {
+        a[35] = Ja;
+    }
+}
+
+// Q36-1, an interval between the last two inspections: refused without a repeat inspection.
+void RegelFrage36Abstand(Dialog& dialog, const OptionOrt& ort) {
+    Antworten& a = dialog.A();
+    a[36] = ort.option->code;
+    if (a[34] == Nein) {
+        dialog.Meldung(AbstandOhneWiederholung, texte::TitelAchtung);
+        a[36] = Offen;
+        dialog.Abwaehlen(ort.option->name);
+    }
+}
+
+// Q36-4, only one inspection: refused after a repeat inspection; otherwise no change
+// can have been seen, so 37 becomes "nein".
+void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    a[36] = Nein;
+    if (a[34] == Ja) {
+        dialog.Meldung(NurEineTrotzWiederholung, texte::TitelAchtung);
+        a[36] = Offen;
+        dialog.Abwaehlen("opt4Frage36");
+        return;
+    }
+    a[37] = Nein;
+    dialog.Erzwingen("optneinFrage37");
+}
+
+// Q37, "ja": a change seen on TV needs TV records, ageing beyond the mildest judgement
+// and more than one inspection.
+void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    if (a[5] == Nein) {
+        dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
+        dialog.Abwaehlen("optjaFrage37");
+        dialog.Erzwingen("optneinFrage37");
+        a[37] = Nein;
+    } else if (a[33] == 3) {
+        dialog.Meldung(WiderspruchFrage33NurNein, texte::TitelAchtung);
+        a[37] = Nein;
+        dialog.Abwaehlen("optjaFrage37");
+        dialog.Erzwingen("optneinFrage37");
+    } else if (a[36] == Nein) {
+        dialog.Meldung(NurEineKeineVeraenderung, texte::TitelAchtung);
+        dialog.Abwaehlen("optjaFrage37");
+        dialog.Erzwingen("optneinFrage37");
+        a[37] = Nein;
+    } else {
+        a[37] = Ja;
+    }
+}
+
+// Q38, "ja": a change in hydraulic or hydrochemical values needs a change seen on TV
+// and some hydraulic or hydrochemical sign.
+void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    a[38] = Ja;
+    if (a[37] == Nein) {
+        dialog.Meldung(KeineVeraenderungNurNein, texte::TitelAchtung);
+        a[38] = Nein;
+        dialog.Erzwingen("optneinFrage38");
+        dialog.Abwaehlen("optjaFrage38");
+    } else if (KeineHydraulikHydrochemie(a)) {
+        dialog.Meldung(VeraenderungNichtGestuetzt, texte::TitelAchtung);
+        a[38] = Nein;
+        dialog.Erzwingen("optneinFrage38");
+    }
+}
+
+// Q39, "ja": a situation more critical than elsewhere contradicts the mildest judgement of 33.
+void RegelJaFrage39(Dialog& dialog, const OptionOrt&) {
+    Antworten& a = dialog.A();
+    a[39] = Ja;
+    if (a[33] == 3) {
+        dialog.Meldung(WiderspruchFrage33Aendern, texte::TitelAchtung);
+        dialog.Abwaehlen("optjaFrage39");
+        a[39] = Offen;
+    }
+}
+
+}  // namespace quellwart
