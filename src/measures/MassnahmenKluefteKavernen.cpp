@@ -84,9 +84,9 @@ void HaengeKluefteAn(const Antworten& antworten, std::string& slot) {
     const int kluft = antworten[25];
     if (VarianteA(antworten)) {
         const Wasserbefund befund = ErmittleWasserbefund(antworten);
-        if (kluft == 2) Haenge(slot, TextFuer(MehrereKluefteA, befund));
-        if (kluft == 3) Haenge(slot, TextFuer(FlacheKluftA, befund));
-        if (kluft == 4) Haenge(slot, TextFuer(KlaffendeKluftA, befund));
+        if (kluft == 2) HaengeAn(slot, TextFuer(MehrereKluefteA, befund));
+        if (kluft == 3) HaengeAn(slot, TextFuer(FlacheKluftA, befund));
+        if (kluft == 4) HaengeAn(slot, TextFuer(KlaffendeKluftA, befund));
     } else if (VarianteB(antworten)) {
         const bool bohrbefund = antworten[4] == 1;
         if (kluft == 2) {
@@ -141,7 +141,7 @@ void ErmittleKavernen(const Antworten& antworten, std::string& slot) {
 
 void ErmittleKluefteUndKavernen(const Antworten& antworten, Massnahmentext& slots) {
     HaengeKluefteAn(antworten, slots[14]);
-    Haenge(slots[14], SchichtfugenText(antworten));
+    HaengeAn(slots[14], SchichtfugenText(antworten));
     SchliesseAbsatz(slots[14]);
 
     // Slot 15 has no separator of its own: slot 16 begins with one.

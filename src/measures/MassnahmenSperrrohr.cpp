@@ -108,22 +108,22 @@ void ErmittleSperrrohrbefunde(const Antworten& antworten, Massnahmentext& slots)
     const Wasserbefund befund = ErmittleWasserbefund(antworten);
 
     if (VarianteA(antworten) && antworten[3] == 2) slot += Sand;  // sandstone
-    Haenge(slot, SperrrohrfusskaverneText(antworten, befund));
-    Haenge(slot, HinterstroemungText(antworten));
+    HaengeAn(slot, SperrrohrfusskaverneText(antworten, befund));
+    HaengeAn(slot, HinterstroemungText(antworten));
 
     if (VarianteA(antworten)) {
         // One paragraph with the joints that follow: no separator here.
-        if (antworten[24] == 2) Haenge(slot, TextFuer(TeilweiseAufsitzendA, befund));
-        if (antworten[24] == 3) Haenge(slot, TextFuer(NichtAufsitzendA, befund));
+        if (antworten[24] == 2) HaengeAn(slot, TextFuer(TeilweiseAufsitzendA, befund));
+        if (antworten[24] == 3) HaengeAn(slot, TextFuer(NichtAufsitzendA, befund));
     } else if (VarianteB(antworten)) {
         // The casing paragraph is closed here, so that the joints begin a new one. Without
         // a seating finding it is closed only after a cavern or flow finding (or without
         // TV records, where answers 22 and 23 are 8).
         if (antworten[24] == 2) {
-            Haenge(slot, TextFuer(TeilweiseAufsitzendB, befund));
+            HaengeAn(slot, TextFuer(TeilweiseAufsitzendB, befund));
             slot += Absatztrenner;
         } else if (antworten[24] == 3) {
-            Haenge(slot, TextFuer(NichtAufsitzendB, befund));
+            HaengeAn(slot, TextFuer(NichtAufsitzendB, befund));
             slot += Absatztrenner;
         } else if (antworten[23] > 1 || antworten[22] > 1) {
             slot += Absatztrenner;

@@ -71,7 +71,7 @@ struct TexteJeWasserbefund {
 const char* TextFuer(const TexteJeWasserbefund& texte, Wasserbefund befund);
 
 // Appends `text` to `slot` unless it is nullptr.
-inline void Haenge(std::string& slot, const char* text) {
+inline void HaengeAn(std::string& slot, const char* text) {
     if (text) slot += text;
 }
 

@@ -61,14 +61,20 @@ struct Fall {
     std::map<int, std::string> slots;
 };
 
-inline void PruefeSlots(const Fall& fall, int ersterSlot, int letzterSlot) {
+inline void PruefeSlots(const Fall& fall, const std::vector<int>& geprueft) {
     SCOPED_TRACE(fall.name);
     const Massnahmentext ergebnis = BerechneMassnahmentext(Brunnen(fall.aenderungen));
-    for (int slot = ersterSlot; slot <= letzterSlot; ++slot) {
+    for (int slot : geprueft) {
         const auto erwartet = fall.slots.find(slot);
         EXPECT_EQ(ergebnis[slot], erwartet == fall.slots.end() ? std::string{} : erwartet->second)
             << "slot " << slot;
     }
+}
+
+inline void PruefeSlots(const Fall& fall, int ersterSlot, int letzterSlot) {
+    std::vector<int> geprueft;
+    for (int slot = ersterSlot; slot <= letzterSlot; ++slot) geprueft.push_back(slot);
+    PruefeSlots(fall, geprueft);
 }
 
 }  // namespace quellwart::massnahmentest

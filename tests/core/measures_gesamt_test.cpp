@@ -1,0 +1,64 @@
+// Whole measures texts compared with expected files.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "measures/Massnahmen.h"
+
+namespace quellwart {
+namespace {
+
+std::string LiesDatei(const std::string& name) {
+    std::ifstream datei(std::string(QUELLWART_TESTDATA) + "/measures/" + name, std::ios::binary);
+    EXPECT_TRUE(datei) << name;
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
+    Antworten antworten;
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = codes[frage - 1];
+    return antworten;
+}
+
+// Yield strongly reduced, many casing and borehole findings, strong changes within less
+// than five years: seven damage indicators, so the stability verdict closes the text.
+constexpr Code SchnellAlternd[LetzteFrage] = {
+    1, 1, 1, 0,           // 1-4
+    3, 1, 1,              // 5-7
+    1, 1, 0, 1, 2,        // 8-12
+    0, 0, 0, 1, 1, 0,     // 13-18
+    2, 1, 1,              // 19-21
+    4, 2, 2, 4, 5,        // 22-26
+    3, 1, 0, 2, 3, 1,     // 27-32
+    1, 1, 1, 1, 1, 1, 1,  // 33-39
+};
+
+// No TV records (6, 7, 22 to 33 not answerable, 34 and 37 "nein") and no geophysics
+// (20, 21 not answerable, 35 "nein"); surface influences and exceeded limit values.
+constexpr Code OhneTVUndGeophysik[LetzteFrage] = {
+    1, 0, 2, 1,           // 1-4
+    0, 8, 8,              // 5-7
+    1, 1, 0, 0, 2,        // 8-12
+    1, 0, 0, 0, 1, 1,     // 13-18
+    0, 8, 8,              // 19-21
+    8, 8, 8, 8, 8,        // 22-26
+    8, 8, 8, 8, 8, 8,     // 27-32
+    8, 0, 0, 0, 0, 0, 1,  // 33-39
+};
+
+TEST(MassnahmenGesamt, SchnellAlternderBrunnenMitStandsicherheitsurteil) {
+    std::string massnahmen;
+    ErmittleMassnahmen(AusCodes(SchnellAlternd), massnahmen);
+    EXPECT_EQ(massnahmen, LiesDatei("schnell_alternd_standsicherheit.txt"));
+}
+
+TEST(MassnahmenGesamt, OhneTVUndGeophysik) {
+    std::string massnahmen;
+    ErmittleMassnahmen(AusCodes(OhneTVUndGeophysik), massnahmen);
+    EXPECT_EQ(massnahmen, LiesDatei("ohne_tv_und_geophysik.txt"));
+}
+
+}  // namespace
+}  // namespace quellwart
