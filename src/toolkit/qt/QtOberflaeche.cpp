@@ -1,0 +1,203 @@
+#include "toolkit/qt/QtOberflaeche.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "dialogue/Seitenaufbau.h"
+#include "toolkit/qt/QtSeite.h"
+
+namespace quellwart {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::size_t Index(Seite seite) { return static_cast<std::size_t>(seite); }
+
+// Runs an action as the delivery of an event, as a user's click is delivered. Windows
+// discarded during the action are then deleted only after it has ended, even when a
+// message box inside the action runs an event loop of its own (a window deleted while
+// a handler of its own still runs would pull the ground from under that handler).
+class Ereignisrahmen : public QObject {
+public:
+    explicit Ereignisrahmen(const std::function<void()>& aktion) : aktion_(aktion) {}
+    static QEvent::Type Typ() {
+        static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return typ;
+    }
+    bool event(QEvent* event) override {
+        if (event->type() != Typ()) return QObject::event(event);
+        aktion_();
+        return true;
+    }
+
+private:
+    const std::function<void()>& aktion_;
+};
+
+void AlsEreignis(const std::function<void()>& aktion) {
+    Ereignisrahmen rahmen(aktion);
+    QEvent ereignis(Ereignisrahmen::Typ());
+    QCoreApplication::sendEvent(&rahmen, &ereignis);
+}
+
+}  // namespace
+
+QtOberflaeche::QtOberflaeche() : beiProgrammende([] { QCoreApplication::quit(); }) {}
+
+QtOberflaeche::~QtOberflaeche() {
+    for (auto*& seite : seiten_) {
+        delete seite;
+        seite = nullptr;
+    }
+    for (auto& seite : verworfen_) delete seite.data();
+}
+
+QtSeite* QtOberflaeche::Finde(Seite seite) const { return seiten_[Index(seite)]; }
+
+QtSeite& QtOberflaeche::Vorhanden(Seite seite) const {
+    QtSeite* s = Finde(seite);
+    if (!s) qFatal("page %s does not exist", SeitenName(seite).data());
+    return *s;
+}
+
+void QtOberflaeche::Erzeugen(Seite seite) {
+    if (Finde(seite)) return;
+    auto* fenster = new QtSeite(Aufbau(seite));
+    seiten_[Index(seite)] = fenster;
+    // Events of a page that has been discarded meanwhile reach nobody.
+    const QPointer<QtSeite> wache(fenster);
+    fenster->beiKlick = [this, seite, wache](std::string_view element) {
+        if (empfaenger_ && wache && Finde(seite) == wache) empfaenger_->Klick(seite, element);
+    };
+    fenster->beiSchliessen = [this, seite, wache] {
+        if (empfaenger_ && wache && Finde(seite) == wache) empfaenger_->Schliessen(seite);
+    };
+    if (empfaenger_) empfaenger_->Laden(seite);
+}
+
+void QtOberflaeche::Zeigen(Seite seite) {
+    QtSeite& fenster = Vorhanden(seite);
+    fenster.showMaximized();
+    fenster.raise();
+    fenster.activateWindow();
+    std::erase(gezeigt_, seite);
+    gezeigt_.push_back(seite);
+}
+
+void QtOberflaeche::Verbergen(Seite seite) {
+    Vorhanden(seite).hide();
+    std::erase(gezeigt_, seite);
+}
+
+void QtOberflaeche::Zerstoeren(Seite seite) {
+    // A page may be discarded from inside its own close event or one of its own click
+    // handlers: it is gone for the dialogue at once, its window is deleted later.
+    QtSeite* fenster = Finde(seite);
+    if (!fenster) return;
+    seiten_[Index(seite)] = nullptr;
+    std::erase(gezeigt_, seite);
+    fenster->hide();
+    fenster->deleteLater();
+    verworfen_.emplace_back(fenster);
+}
+
+bool QtOberflaeche::Existiert(Seite seite) const { return Finde(seite) != nullptr; }
+
+bool QtOberflaeche::Sichtbar(Seite seite) const {
+    const QtSeite* fenster = Finde(seite);
+    return fenster && fenster->isVisible();
+}
+
+void QtOberflaeche::Waehlen(Seite seite, std::string_view option) { Vorhanden(seite).Waehlen(option); }
+
+void QtOberflaeche::Abwaehlen(Seite seite, std::string_view option) { Vorhanden(seite).Abwaehlen(option); }
+
+bool QtOberflaeche::Gewaehlt(Seite seite, std::string_view option) const {
+    return Vorhanden(seite).Gewaehlt(option);
+}
+
+void QtOberflaeche::SetzeText(Seite seite, std::string_view element, std::string_view text) {
+    Vorhanden(seite).SetzeText(element, text);
+}
+
+std::string QtOberflaeche::Text(Seite seite, std::string_view element) const {
+    return Vorhanden(seite).Text(element);
+}
+
+void QtOberflaeche::SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) {
+    Vorhanden(seite).SetzeElementSichtbar(element, sichtbar);
+}
+
+bool QtOberflaeche::ElementSichtbar(Seite seite, std::string_view element) const {
+    return Vorhanden(seite).ElementSichtbar(element);
+}
+
+QWidget* QtOberflaeche::Vorderstes() const {
+    for (auto it = gezeigt_.rbegin(); it != gezeigt_.rend(); ++it)
+        if (QtSeite* fenster = Finde(*it); fenster && fenster->isVisible()) return fenster;
+    return nullptr;
+}
+
+void QtOberflaeche::FuehreAus(QMessageBox& box, bool frage) {
+    box.setTextFormat(Qt::PlainText);
+    if (Boxbeantworter* beantworter = beantworter_) {
+        // Answered from inside the box's own event loop, with what the box shows.
+        QMessageBox* b = &box;
+        QTimer::singleShot(0, b, [b, beantworter, frage] {
+            const std::string titel = b->windowTitle().toStdString();
+            const std::string text = b->text().toStdString();
+            QAbstractButton* knopf = nullptr;
+            if (frage) {
+                knopf = b->button(beantworter->FrageBeantworten(titel, text) ? QMessageBox::Yes : QMessageBox::No);
+            } else {
+                beantworter->MeldungGesehen(titel, text);
+                knopf = b->button(QMessageBox::Ok);
+            }
+            knopf->click();
+        });
+    }
+    box.exec();
+}
+
+void QtOberflaeche::Meldung(std::string_view text, std::string_view titel) {
+    QMessageBox box(QMessageBox::Warning, Q(titel), Q(text), QMessageBox::Ok, Vorderstes());
+    FuehreAus(box, false);
+}
+
+bool QtOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
+    QMessageBox box(QMessageBox::Question, Q(titel), Q(text), QMessageBox::Yes | QMessageBox::No, Vorderstes());
+    box.setDefaultButton(QMessageBox::Yes);
+    FuehreAus(box, true);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void QtOberflaeche::ProgrammBeenden() {
+    if (beiProgrammende) beiProgrammende();
+}
+
+void QtOberflaeche::Klicke(Seite seite, std::string_view element) {
+    QAbstractButton* knopf = Vorhanden(seite).Knopf(element);
+    if (!knopf)
+        qFatal("%.*s is no button of %s", static_cast<int>(element.size()), element.data(), SeitenName(seite).data());
+    AlsEreignis([knopf] { knopf->click(); });
+}
+
+void QtOberflaeche::Schliesse(Seite seite) {
+    QtSeite* fenster = &Vorhanden(seite);
+    AlsEreignis([fenster] { fenster->close(); });
+}
+
+void QtOberflaeche::Aufraeumen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::erase_if(verworfen_, [](const QPointer<QtSeite>& s) { return s.isNull(); });
+}
+
+QWidget* QtOberflaeche::Fenster(Seite seite) const { return Finde(seite); }
+
+}  // namespace quellwart

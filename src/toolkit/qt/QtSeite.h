@@ -1,0 +1,88 @@
+#pragma once
+// One page as a top-level window: its controls, built from the page's make-up, arranged
+// as the page asks, with the option buttons of each frame in one exclusive group.
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "dialogue/Seitenaufbau.h"
+
+class QAbstractButton;
+class QBoxLayout;
+class QButtonGroup;
+class QLabel;
+class QLayout;
+class QScrollArea;
+
+namespace quellwart {
+
+class Optionsknopf;
+
+class QtSeite : public QWidget {
+public:
+    explicit QtSeite(const Seitenaufbau& aufbau);
+
+    Seite Art() const { return seite_; }
+
+    std::function<void(std::string_view element)> beiKlick;
+    std::function<void()> beiSchliessen;
+
+    bool HatElement(std::string_view name) const;
+
+    void Waehlen(std::string_view option);
+    void Abwaehlen(std::string_view option);
+    bool Gewaehlt(std::string_view option) const;
+
+    void SetzeText(std::string_view element, std::string_view text);
+    std::string Text(std::string_view element) const;
+    void SetzeElementSichtbar(std::string_view element, bool sichtbar);
+    bool ElementSichtbar(std::string_view element) const;
+
+    // The widget of a control (for an option its radio button), nullptr if there is none.
+    QWidget* Widget(std::string_view element) const;
+    // The command button or option button of that name, nullptr if there is none.
+    QAbstractButton* Knopf(std::string_view element) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Element {
+        quellwart::Art art;
+        int frage;
+        std::string text;            // the caption exactly as it was set
+        QWidget* widget;             // label, button, radio button, frame or line
+        QLabel* beschriftung;        // the caption beside an option button
+    };
+    Element& Finde(std::string_view name);
+    const Element& Finde(std::string_view name) const;
+    Optionsknopf* Option(std::string_view name) const;
+
+    void ErzeugeElemente(const Seitenaufbau& aufbau);
+    void SetzeTabReihenfolge(const Seitenaufbau& aufbau);
+
+    // Arrangement of the controls, page by page.
+    void OrdneAn();
+    void OrdneStartseiteAn();
+    void OrdneFragebogenAn(int fragebogen);
+    void OrdneUebersichtAn();
+    void OrdneAuswertungAn();
+    void OrdneAusdruckAn();
+    QScrollArea* Rollbereich(QWidget* inhalt);
+    QWidget* Rahmeninhalt(int frage, bool spalten);
+    QLayout* OptionMitBeschriftung(std::string_view option, bool dehnbar);
+    QWidget* OptionsZelle(std::string_view option);
+    void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau);
+    void PasseAusdruckAn();
+
+    Seite seite_;
+    std::map<std::string, Element, std::less<>> elemente_;
+    std::map<int, QButtonGroup*> gruppen_;  // per question
+};
+
+}  // namespace quellwart

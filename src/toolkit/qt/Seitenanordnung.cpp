@@ -1,0 +1,388 @@
+// Where the controls of each page stand. Every page but the print page puts its
+// content into a scroll area, so that nothing is cut when the screen is small.
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+#include "evaluation/AuswertungSeite.h"
+#include "model/Zeichen.h"
+#include "summary/UebersichtSeite.h"
+#include "toolkit/qt/Optionsknopf.h"
+#include "toolkit/qt/QtSeite.h"
+
+namespace quellwart {
+
+namespace {
+
+// A cell that claims no more width than it needs at least, so that the stretch
+// factors of its row alone decide how the width is shared out.
+class Zelle : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override {
+        QSize s = QWidget::sizeHint();
+        s.setWidth(minimumSizeHint().width());
+        return s;
+    }
+};
+
+// Relative column widths of the questionnaires whose frames stand side by side.
+struct Spaltenbreite {
+    int frage;
+    int breite;
+};
+constexpr std::array<Spaltenbreite, 11> Spaltenbreiten = {{
+    {22, 2175}, {23, 2295}, {24, 2295}, {25, 2295}, {26, 5175},
+    {27, 4575}, {28, 1815}, {29, 2055}, {30, 2415}, {31, 1935}, {32, 1215},
+}};
+
+int Spaltenbreite(int frage) {
+    for (const auto& s : Spaltenbreiten)
+        if (s.frage == frage) return s.breite;
+    return 1;
+}
+
+// Places of the print page's labels, in 1/1440 inch: left, top, width, height.
+struct Platz {
+    std::string_view name;
+    int links, oben, breite, hoehe;
+};
+constexpr std::array<Platz, 3> AusdruckPlaetze = {{
+    {ausdruck::Ueberschrift, 960, 720, 10095, 735},
+    {ausdruck::Text, 960, 1560, 10095, 9495},
+    {ausdruck::Uebersicht, 600, 0, 10695, 11055},
+}};
+constexpr int TwipsProPixel = 15;  // at 96 dots per inch
+
+enum class Optionsform {
+    JaNeinDaneben,   // label on the left, "ja" and "nein" side by side on its right
+    Reihe,           // all options in one row under the label
+    DreiUndEine,     // options 1 to 3 in a row under the label, option 4 below them
+    Untereinander,   // label on top, options one below the other (side-by-side frames)
+};
+
+Optionsform FormVon(int frage, bool spalten) {
+    if (spalten) return Optionsform::Untereinander;
+    if (frage == 5 || frage == 19) return Optionsform::DreiUndEine;
+    if (Frage(frage).optionen.size() == 2) return Optionsform::JaNeinDaneben;
+    return Optionsform::Reihe;
+}
+
+// Share of a row for an option caption: by its length, short ones not too narrow.
+int Anteil(std::string_view caption) { return std::max<int>(12, static_cast<int>(Zeichenzahl(caption))); }
+
+}  // namespace
+
+void QtSeite::OrdneAn() {
+    switch (seite_) {
+    case Seite::Start:
+        OrdneStartseiteAn();
+        break;
+    case Seite::Auswertung:
+        OrdneAuswertungAn();
+        break;
+    case Seite::Antwortenuebersicht:
+        OrdneUebersichtAn();
+        break;
+    case Seite::Ausdruck:
+        OrdneAusdruckAn();
+        break;
+    default:
+        OrdneFragebogenAn(FragebogenNummer(seite_));
+        break;
+    }
+}
+
+QScrollArea* QtSeite::Rollbereich(QWidget* inhalt) {
+    auto* bereich = new QScrollArea;
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->setWidgetResizable(true);
+    bereich->setFocusPolicy(Qt::NoFocus);
+    bereich->setWidget(inhalt);
+    return bereich;
+}
+
+QLayout* QtSeite::OptionMitBeschriftung(std::string_view option, bool dehnbar) {
+    const auto& e = Finde(option);
+    auto* paar = new QHBoxLayout;
+    paar->setContentsMargins(0, 0, 0, 0);
+    paar->setSpacing(2);
+    paar->addWidget(e.widget, 0, Qt::AlignTop);
+    paar->addWidget(e.beschriftung, dehnbar ? 1 : 0);
+    if (!dehnbar) paar->addStretch(0);
+    return paar;
+}
+
+QWidget* QtSeite::OptionsZelle(std::string_view option) {
+    auto* zelle = new Zelle;
+    auto* layout = new QVBoxLayout(zelle);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(OptionMitBeschriftung(option, true));
+    layout->addStretch(1);
+    return zelle;
+}
+
+QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
+    const auto& eintrag = Frage(frage);
+    auto* rahmen = static_cast<QGroupBox*>(Finde(FrameName(frage)).widget);
+    QWidget* label = Finde(eintrag.label).widget;
+    switch (FormVon(frage, spalten)) {
+    case Optionsform::JaNeinDaneben: {
+        auto* zeile = new QHBoxLayout(rahmen);
+        zeile->addWidget(label, 1);
+        zeile->addSpacing(24);
+        for (const auto& o : eintrag.optionen) {
+            auto* paar = OptionMitBeschriftung(o.name, false);
+            paar->setAlignment(Qt::AlignVCenter);
+            zeile->addLayout(paar);
+            zeile->addSpacing(12);
+        }
+        break;
+    }
+    case Optionsform::Reihe:
+    case Optionsform::DreiUndEine: {
+        auto* spalte = new QVBoxLayout(rahmen);
+        spalte->addWidget(label);
+        auto* reihe = new QHBoxLayout;
+        reihe->setSpacing(16);
+        const bool dreiUndEine = FormVon(frage, spalten) == Optionsform::DreiUndEine;
+        const std::size_t inDerReihe = dreiUndEine ? 3 : eintrag.optionen.size();
+        // A row shares its width out evenly; options 1 to 3 of questions 5 and 19 by the
+        // lengths of their long captions.
+        for (std::size_t i = 0; i < inDerReihe; ++i)
+            reihe->addWidget(OptionsZelle(eintrag.optionen[i].name),
+                             dreiUndEine ? Anteil(eintrag.optionen[i].caption) : 1);
+        spalte->addLayout(reihe);
+        if (dreiUndEine) {
+            spalte->addSpacing(4);
+            spalte->addLayout(OptionMitBeschriftung(eintrag.optionen[3].name, true));
+        }
+        break;
+    }
+    case Optionsform::Untereinander: {
+        auto* spalte = new QVBoxLayout(rahmen);
+        spalte->addWidget(label);
+        spalte->addSpacing(4);
+        for (const auto& o : eintrag.optionen) spalte->addLayout(OptionMitBeschriftung(o.name, true));
+        spalte->addStretch(1);
+        break;
+    }
+    }
+    return rahmen;
+}
+
+void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau) {
+    // Forward, back and cancel, spread across the page.
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(12, 6, 12, 6);
+    bool erster = true;
+    for (const auto& e : aufbau.elemente) {
+        if (e.art != Art::Knopf) continue;
+        if (!erster) zeile->addStretch(1);
+        auto* knopf = Finde(e.name).widget;
+        knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
+        zeile->addWidget(knopf);
+        erster = false;
+    }
+    ziel->addLayout(zeile);
+}
+
+void QtSeite::OrdneFragebogenAn(int fragebogen) {
+    const auto& daten = FragebogenDaten(fragebogen);
+    const bool spalten = fragebogen == 6 || fragebogen == 7;
+
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(16, 12, 16, 12);
+    spalte->setSpacing(10);
+    if (fragebogen == 5) spalte->addSpacing(28);  // this heading stands a little lower
+    spalte->addWidget(Finde(daten.ueberschriftName).widget);
+    spalte->addSpacing(6);
+
+    if (spalten) {
+        std::vector<QWidget*> linien;
+        for (const auto& e : Aufbau(seite_).elemente)
+            if (e.art == Art::Linie) linien.push_back(Finde(e.name).widget);
+        auto* reihe = new QHBoxLayout;
+        reihe->setSpacing(4);
+        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
+            if (q > daten.ersteFrage) {
+                const auto l = static_cast<std::size_t>(q - daten.ersteFrage - 1);
+                if (l < linien.size()) reihe->addWidget(linien[l]);
+            }
+            auto* zelle = new Zelle;
+            auto* zellLayout = new QVBoxLayout(zelle);
+            zellLayout->setContentsMargins(0, 0, 0, 0);
+            zellLayout->addWidget(Rahmeninhalt(q, true));
+            reihe->addWidget(zelle, Spaltenbreite(q));
+        }
+        spalte->addLayout(reihe);
+    } else {
+        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) spalte->addWidget(Rahmeninhalt(q, false));
+    }
+    spalte->addStretch(1);
+
+    auto* seitenLayout = new QVBoxLayout(this);
+    seitenLayout->setContentsMargins(0, 0, 0, 0);
+    seitenLayout->setSpacing(0);
+    seitenLayout->addWidget(Rollbereich(inhalt), 1);
+    Knopfzeile(seitenLayout, Aufbau(seite_));
+}
+
+void QtSeite::OrdneStartseiteAn() {
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(16, 16, 16, 16);
+    spalte->setSpacing(16);
+    spalte->addStretch(1);
+
+    // The title in a box of about 70 per cent of the page's width.
+    auto* titelZeile = new QHBoxLayout;
+    auto* titelZelle = new Zelle;
+    auto* titelLayout = new QVBoxLayout(titelZelle);
+    titelLayout->setContentsMargins(0, 0, 0, 0);
+    titelLayout->addWidget(Finde("lblStart").widget);
+    titelZeile->addStretch(15);
+    titelZeile->addWidget(titelZelle, 70);
+    titelZeile->addStretch(15);
+    spalte->addLayout(titelZeile);
+
+    spalte->addWidget(Finde("Autor").widget);
+    spalte->addWidget(Finde("Haftung").widget);
+    static_cast<QLabel*>(Finde("Haftung").widget)->setAlignment(Qt::AlignCenter);
+    spalte->addSpacing(24);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(48);
+    knoepfe->addStretch(1);
+    for (const char* name : {"cmdStart", "cmdEnde"}) {
+        auto* knopf = Finde(name).widget;
+        knopf->setMinimumSize(std::max(240, knopf->sizeHint().width() + 40), 72);
+        knoepfe->addWidget(knopf);
+    }
+    knoepfe->addStretch(1);
+    spalte->addLayout(knoepfe);
+    spalte->addStretch(2);
+
+    auto* seitenLayout = new QVBoxLayout(this);
+    seitenLayout->setContentsMargins(0, 0, 0, 0);
+    seitenLayout->addWidget(Rollbereich(inhalt));
+}
+
+void QtSeite::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The title box of the start page is about a quarter of the page high.
+    if (seite_ == Seite::Start) Finde("lblStart").widget->setMinimumHeight(event->size().height() / 4);
+}
+
+void QtSeite::OrdneUebersichtAn() {
+    auto* text = static_cast<QLabel*>(Finde(uebersicht::TextLabel).widget);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setContentsMargins(4, 4, 4, 4);
+    auto* bereich = Rollbereich(text);
+    bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+
+    // The text from the top left corner over about 70 per cent of the page's width.
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bereich, 70);
+    oben->addStretch(30);
+
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    auto* knopf = Finde(uebersicht::Knopf).widget;
+    knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
+    unten->addWidget(knopf);
+
+    auto* seitenLayout = new QVBoxLayout(this);
+    seitenLayout->setContentsMargins(12, 12, 12, 12);
+    seitenLayout->addLayout(oben, 1);
+    seitenLayout->addLayout(unten);
+}
+
+void QtSeite::OrdneAuswertungAn() {
+    using namespace auswertung;
+    auto* ueberschrift = Finde(Ueberschrift).widget;
+    auto* ueberschriftZelle = new Zelle;
+    auto* zellLayout = new QVBoxLayout(ueberschriftZelle);
+    zellLayout->setContentsMargins(0, 0, 0, 0);
+    zellLayout->addWidget(ueberschrift);
+    auto* kopf = new QHBoxLayout;
+    kopf->addStretch(16);
+    kopf->addWidget(ueberschriftZelle, 65);
+    kopf->addStretch(19);
+
+    auto* ergebnis = static_cast<QLabel*>(Finde(Ergebnis).widget);
+    ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ergebnis->setContentsMargins(4, 4, 4, 4);
+    auto* bereich = Rollbereich(ergebnis);
+    bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    auto* mitte = new QHBoxLayout;
+    mitte->addStretch(8);
+    mitte->addWidget(bereich, 85);
+    mitte->addStretch(7);
+
+    // Four buttons in a row; the two switch buttons share the second place, only one of
+    // them is visible.
+    const std::array<std::string_view, 5> namen = {KnopfUebersicht, KnopfBeschreibung, KnopfMassnahmen,
+                                                   KnopfDrucken, KnopfBeenden};
+    int breite = 200;
+    for (auto name : namen) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    for (auto name : namen) {
+        auto* knopf = Finde(name).widget;
+        knopf->setMinimumSize(breite, 40);
+        knoepfe->addWidget(knopf);
+        if (name != KnopfBeschreibung) knoepfe->addStretch(1);
+    }
+
+    auto* seitenLayout = new QVBoxLayout(this);
+    seitenLayout->setContentsMargins(12, 24, 12, 16);
+    seitenLayout->setSpacing(16);
+    seitenLayout->addLayout(kopf);
+    seitenLayout->addLayout(mitte, 1);
+    seitenLayout->addLayout(knoepfe);
+}
+
+void QtSeite::OrdneAusdruckAn() {
+    // White sheet with the labels at fixed places; it exists to be printed.
+    QPalette weiss = palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    weiss.setColor(QPalette::WindowText, Qt::black);
+    setPalette(weiss);
+    setAutoFillBackground(true);
+    for (const auto& platz : AusdruckPlaetze) {
+        auto* label = Finde(platz.name).widget;
+        label->setPalette(weiss);
+        label->setAutoFillBackground(true);
+    }
+    static_cast<QLabel*>(Finde(ausdruck::Ueberschrift).widget)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PasseAusdruckAn();
+}
+
+void QtSeite::PasseAusdruckAn() {
+    // Each label keeps its place and width and grows downwards when its text needs it;
+    // the page is as large as its labels, so that its image holds all of them.
+    QRect alles;
+    for (const auto& platz : AusdruckPlaetze) {
+        auto* label = Finde(platz.name).widget;
+        const int breite = platz.breite / TwipsProPixel;
+        const int hoehe = std::max(platz.hoehe / TwipsProPixel, label->heightForWidth(breite));
+        label->setGeometry(platz.links / TwipsProPixel, platz.oben / TwipsProPixel, breite, hoehe);
+        alles = alles.united(label->geometry());
+    }
+    const int rand = 600 / TwipsProPixel;
+    resize(alles.right() + rand, alles.bottom() + rand);
+}
+
+}  // namespace quellwart

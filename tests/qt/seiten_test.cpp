@@ -1,0 +1,231 @@
+// Pages as windows: creation with its load event, controls named as in the catalogue,
+// captions kept exactly, the window-close control, discarding from inside a page's own
+// handlers, and the message boxes.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "dialogue/Seitenaufbau.h"
+#include "qt_testhilfe.h"
+#include "toolkit/qt/QtOberflaeche.h"
+
+namespace quellwart {
+namespace {
+
+using Liste = std::vector<std::string>;
+
+class SeitenTest : public testing::Test {
+protected:
+    void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+};
+
+TEST_F(SeitenTest, CreationBuildsThePageHiddenAndRaisesLoadOnceBeforeReturning) {
+    bool imLaden = false;
+    protokoll.beimLaden = [&](Seite seite) {
+        // The page and its controls are there while its load event runs.
+        imLaden = ui.Existiert(seite) && !ui.Sichtbar(seite) && !ui.Gewaehlt(seite, "optjaFrage9");
+        ui.SetzeText(seite, "lblFrage9", "im Laden gesetzt");
+    };
+    ui.Erzeugen(Seite::Fragebogen3);
+    EXPECT_EQ(protokoll.Neue(), Liste{"Laden frmFragebogen3"});
+    EXPECT_TRUE(imLaden);
+    EXPECT_EQ(ui.Text(Seite::Fragebogen3, "lblFrage9"), "im Laden gesetzt");
+    EXPECT_FALSE(ui.Sichtbar(Seite::Fragebogen3));
+
+    ui.Zeigen(Seite::Fragebogen3);
+    EXPECT_TRUE(ui.Sichtbar(Seite::Fragebogen3));
+    EXPECT_TRUE(ui.Fenster(Seite::Fragebogen3)->isMaximized());
+    EXPECT_EQ(ui.Fenster(Seite::Fragebogen3)->windowTitle(), "Fragebogen 3");
+    ui.Verbergen(Seite::Fragebogen3);
+    EXPECT_FALSE(ui.Sichtbar(Seite::Fragebogen3));
+    EXPECT_TRUE(ui.Existiert(Seite::Fragebogen3));
+    EXPECT_TRUE(protokoll.Neue().empty());  // showing again does not load again
+}
+
+TEST_F(SeitenTest, EveryControlCarriesItsCatalogueNameAndCaption) {
+    for (int i = 0; i < SeitenAnzahl; ++i) {
+        const auto seite = static_cast<Seite>(i);
+        ui.Erzeugen(seite);
+        QWidget* fenster = ui.Fenster(seite);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->objectName().toStdString(), SeitenName(seite));
+        EXPECT_EQ(fenster->windowTitle().toStdString(), Aufbau(seite).caption);
+        for (const auto& e : Aufbau(seite).elemente) {
+            SCOPED_TRACE(e.name);
+            auto* w = fenster->findChild<QWidget*>(QString::fromStdString(e.name));
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(ui.Text(seite, e.name), e.text);
+            EXPECT_EQ(ui.ElementSichtbar(seite, e.name), e.sichtbar);
+            if (e.art == Art::Knopf) {
+                EXPECT_EQ(static_cast<QPushButton*>(w)->text().toStdString(), e.text);  // with its "&"
+            } else if (e.art == Art::Rahmen) {
+                EXPECT_EQ(static_cast<QGroupBox*>(w)->title().toStdString(), e.text);
+            } else if (e.art == Art::Label) {
+                EXPECT_EQ(static_cast<QLabel*>(w)->text().toStdString(), e.text);
+            } else if (e.art == Art::Option) {
+                // The radio button belongs to the frame of its question.
+                auto* rahmen = fenster->findChild<QGroupBox*>(QString::fromStdString(FrameName(e.frage)));
+                ASSERT_NE(rahmen, nullptr);
+                EXPECT_TRUE(rahmen->isAncestorOf(w));
+            }
+        }
+    }
+}
+
+TEST_F(SeitenTest, CaptionsArePlainTextAndKeptExactly) {
+    ui.Erzeugen(Seite::Fragebogen8);
+    auto* beschriftung = ui.Fenster(Seite::Fragebogen8)->findChild<QLabel*>("opt1Frage36_Beschriftung");
+    ASSERT_NE(beschriftung, nullptr);
+    EXPECT_EQ(beschriftung->text(), " < 5 Jahre");
+    EXPECT_EQ(ui.Text(Seite::Fragebogen8, "opt1Frage36"), " < 5 Jahre");
+
+    // Markup is shown as it stands: the label needs the room of all its characters.
+    ui.Erzeugen(Seite::Auswertung);
+    auto* ergebnis = ui.Fenster(Seite::Auswertung)->findChild<QLabel*>("lblErgebnis");
+    ui.SetzeText(Seite::Auswertung, "lblErgebnis", "x");
+    const int breiteEinesZeichens = ergebnis->sizeHint().width();
+    const std::string markup = "<b>x</b> > 10 Jahre";
+    ui.SetzeText(Seite::Auswertung, "lblErgebnis", markup);
+    EXPECT_EQ(ergebnis->text().toStdString(), markup);
+    EXPECT_GT(ergebnis->sizeHint().width(), breiteEinesZeichens + 50);
+
+    const std::string mitZeilen = "\r\n  Schichtenaufbau:\r\n  1. Gibt es Ergebnisse?    ja\r\n\r\n";
+    ui.SetzeText(Seite::Auswertung, "lblErgebnis", mitZeilen);
+    EXPECT_EQ(ui.Text(Seite::Auswertung, "lblErgebnis"), mitZeilen);
+}
+
+TEST_F(SeitenTest, ElementVisibilityIsTheControlsOwnAlsoOnAHiddenPage) {
+    ui.Erzeugen(Seite::Auswertung);
+    ui.SetzeElementSichtbar(Seite::Auswertung, "cmdBeschreibung", false);
+    EXPECT_FALSE(ui.ElementSichtbar(Seite::Auswertung, "cmdBeschreibung"));
+    EXPECT_TRUE(ui.ElementSichtbar(Seite::Auswertung, "cmdMaßnahmen"));
+    ui.Zeigen(Seite::Auswertung);
+    EXPECT_FALSE(ui.Fenster(Seite::Auswertung)->findChild<QWidget*>("cmdBeschreibung")->isVisible());
+    EXPECT_TRUE(ui.Fenster(Seite::Auswertung)->findChild<QWidget*>("cmdMaßnahmen")->isVisible());
+}
+
+TEST_F(SeitenTest, WindowCloseGoesToTheReceiverAndTheWindowStays) {
+    ui.Erzeugen(Seite::Fragebogen1);
+    ui.Zeigen(Seite::Fragebogen1);
+    protokoll.Neue();
+    ui.Schliesse(Seite::Fragebogen1);
+    EXPECT_EQ(protokoll.Neue(), Liste{"Schliessen frmFragebogen1"});
+    EXPECT_TRUE(ui.Sichtbar(Seite::Fragebogen1));
+
+    // The receiver may discard the page from inside its close event.
+    QPointer<QWidget> fenster = ui.Fenster(Seite::Fragebogen1);
+    protokoll.beimSchliessen = [this](Seite seite) { ui.Zerstoeren(seite); };
+    ui.Schliesse(Seite::Fragebogen1);
+    EXPECT_FALSE(ui.Existiert(Seite::Fragebogen1));
+    EXPECT_EQ(ui.Fenster(Seite::Fragebogen1), nullptr);
+    ui.Aufraeumen();
+    EXPECT_TRUE(fenster.isNull());
+}
+
+// Answers every box and notes what it showed.
+class Beantworter : public Bedienung::Boxbeantworter {
+public:
+    std::vector<std::string> gesehen;
+    bool antwort = true;
+    void MeldungGesehen(std::string_view titel, std::string_view text) override {
+        Notiere(titel, text);
+    }
+    bool FrageBeantworten(std::string_view titel, std::string_view text) override {
+        Notiere(titel, text);
+        return antwort;
+    }
+
+private:
+    void Notiere(std::string_view titel, std::string_view text) {
+        std::string eintrag = std::string(titel) + "|" + std::string(text);
+        // The box that is up: its icon, its buttons and its default button.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            eintrag += "|icon " + std::to_string(box->icon());
+            for (auto* knopf : box->buttons()) {
+                eintrag += "|" + knopf->text().toStdString();
+                if (box->defaultButton() == knopf) eintrag += " (default)";
+            }
+        }
+        gesehen.push_back(eintrag);
+    }
+};
+
+TEST_F(SeitenTest, MessageBoxesAreModalPlainAndInGerman) {
+    Beantworter beantworter;
+    ui.SetzeBoxbeantworter(&beantworter);
+    ui.Meldung("Die Frage <5> wurde noch nicht beantwortet!", "Achtung!");
+    EXPECT_TRUE(ui.JaNeinFrage("Möchten Sie wirklich abbrechen?", "Frage:"));
+    beantworter.antwort = false;
+    EXPECT_FALSE(ui.JaNeinFrage("Möchten Sie die Ergebnisse jetzt ausdrucken?", "Frage:"));
+
+    const std::string warnung = std::to_string(QMessageBox::Warning);
+    const std::string frage = std::to_string(QMessageBox::Question);
+    // The buttons' order on the box is the platform's, so compare them as a set.
+    ASSERT_EQ(beantworter.gesehen.size(), 3U);
+    EXPECT_EQ(beantworter.gesehen[0], "Achtung!|Die Frage <5> wurde noch nicht beantwortet!|icon " + warnung + "|OK");
+    const Liste fragen = {"Möchten Sie wirklich abbrechen?", "Möchten Sie die Ergebnisse jetzt ausdrucken?"};
+    for (std::size_t i = 0; i < fragen.size(); ++i) {
+        const auto& e = beantworter.gesehen[i + 1];
+        EXPECT_EQ(e.rfind("Frage:|" + fragen[i] + "|icon " + frage, 0), 0U) << e;
+        EXPECT_NE(e.find("|&Ja (default)"), std::string::npos) << e;
+        EXPECT_NE(e.find("|&Nein"), std::string::npos) << e;
+    }
+    ui.SetzeBoxbeantworter(nullptr);
+}
+
+TEST_F(SeitenTest, DiscardingAPageFromItsOwnClickHandlerIsSafe) {
+    // The page's own button discards it, and a message box follows while the click is
+    // still running: the window must outlive the click.
+    Beantworter beantworter;
+    ui.SetzeBoxbeantworter(&beantworter);
+    ui.Erzeugen(Seite::Antwortenuebersicht);
+    ui.Zeigen(Seite::Antwortenuebersicht);
+    QPointer<QWidget> fenster = ui.Fenster(Seite::Antwortenuebersicht);
+    bool fensterDaNachDerMeldung = false;
+    protokoll.beimKlick = [&](Seite seite, std::string_view) {
+        ui.Zerstoeren(seite);
+        EXPECT_FALSE(ui.Existiert(seite));
+        ui.Meldung("danach", "Achtung!");
+        fensterDaNachDerMeldung = !fenster.isNull();
+    };
+    ui.Klicke(Seite::Antwortenuebersicht, "cmdAntwortenübersicht");
+    EXPECT_TRUE(fensterDaNachDerMeldung);
+    EXPECT_EQ(beantworter.gesehen.size(), 1U);
+    ui.Aufraeumen();
+    EXPECT_TRUE(fenster.isNull());
+
+    // A real mouse click on a page's button that discards it.
+    ui.Erzeugen(Seite::Antwortenuebersicht);
+    ui.Zeigen(Seite::Antwortenuebersicht);
+    fenster = ui.Fenster(Seite::Antwortenuebersicht);
+    protokoll.beimKlick = [&](Seite seite, std::string_view) { ui.Zerstoeren(seite); };
+    QTest::mouseClick(fenster->findChild<QPushButton*>("cmdAntwortenübersicht"), Qt::LeftButton);
+    EXPECT_FALSE(ui.Existiert(Seite::Antwortenuebersicht));
+    ui.Aufraeumen();
+    EXPECT_TRUE(fenster.isNull());
+
+    // A new page of the same kind is a fresh one.
+    ui.Erzeugen(Seite::Antwortenuebersicht);
+    EXPECT_TRUE(ui.Existiert(Seite::Antwortenuebersicht));
+    ui.SetzeBoxbeantworter(nullptr);
+}
+
+TEST_F(SeitenTest, ProgramEndRunsTheOwnersAction) {
+    int aufrufe = 0;
+    ui.beiProgrammende = [&] { ++aufrufe; };
+    ui.ProgrammBeenden();
+    EXPECT_EQ(aufrufe, 1);
+}
+
+}  // namespace
+}  // namespace quellwart
