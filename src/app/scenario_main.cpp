@@ -3,6 +3,7 @@
 
 #ifdef QUELLWART_MIT_QT
 #include <QApplication>
+#include <QString>
 
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Uebersetzung.h"
@@ -15,6 +16,19 @@
 
 #include "app/scenario/Szenario.h"
 #include "toolkit/memory/SpeicherOberflaeche.h"
+
+#ifdef QUELLWART_MIT_QT
+namespace {
+// The offscreen platform reports every window operation it cannot carry out (raising,
+// size hints); those notes say nothing about the scenario and are dropped.
+void Meldungsfilter(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (text.startsWith(QStringLiteral("This plugin does not support")) ||
+        text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    std::cerr << qPrintable(qFormatLogMessage(typ, kontext, text)) << "\n";
+}
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
     std::string backend = "model";
@@ -37,6 +51,7 @@ int main(int argc, char** argv) {
     }
 #ifdef QUELLWART_MIT_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(Meldungsfilter);
     QApplication app(argc, argv);
     quellwart::LadeDeutscheUebersetzung(app);
     return quellwart::SpieleSzenarien(
