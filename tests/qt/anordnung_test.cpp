@@ -31,6 +31,7 @@ std::string LangerText() {
 struct Groesse {
     int breite, hoehe;
 };
+void PrintTo(const Groesse& g, std::ostream* aus) { *aus << g.breite << "x" << g.hoehe; }
 
 // Every visible caption of the window has at least the room it needs, lies inside its
 // parent (a scrolled content may be larger than its view), and a content larger than

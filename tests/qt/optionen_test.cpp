@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -119,6 +120,23 @@ TEST_F(OptionenTest, SpaceAndArrowKeysRaiseOneClickEach) {
     EXPECT_TRUE(ui.Gewaehlt(Seite::Fragebogen1, "optneinFrage1"));
     EXPECT_FALSE(ui.Gewaehlt(Seite::Fragebogen1, "optjaFrage1"));
     EXPECT_TRUE(Knopf(Seite::Fragebogen1, "optneinFrage1")->hasFocus());
+}
+
+TEST_F(OptionenTest, TabStopsOncePerFrameOnItsChosenOptionAndRaisesNothing) {
+    Oeffne(Seite::Fragebogen1);
+    ui.Waehlen(Seite::Fragebogen1, "optneinFrage2");
+    protokoll.Neue();
+    EXPECT_EQ(QApplication::focusWidget(), Knopf(Seite::Fragebogen1, "optjaFrage1"));
+    Liste stopps;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stopps.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    EXPECT_EQ(stopps, (Liste{"optneinFrage2", "optKalkFrage3", "optjaFrage4", "cmdWeiterForm1", "cmdAbbruchForm1",
+                             "optjaFrage1"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Knopf(Seite::Fragebogen1, "cmdAbbruchForm1"));
+    EXPECT_TRUE(protokoll.Neue().empty());
 }
 
 TEST_F(OptionenTest, AccessibilityToggleRaisesOneClick) {

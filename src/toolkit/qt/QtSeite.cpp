@@ -1,5 +1,6 @@
 #include "toolkit/qt/QtSeite.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -113,12 +114,16 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
 void QtSeite::SetzeTabReihenfolge(const Seitenaufbau& aufbau) {
     // Options in catalogue order (question by question), then the buttons left to right.
     QWidget* vorige = nullptr;
+    QWidget* erste = nullptr;  // the first option, or else the first button
     for (const auto& e : aufbau.elemente) {
         QWidget* w = Finde(e.name).widget;
         if (!(w->focusPolicy() & Qt::TabFocus)) continue;
         if (vorige) setTabOrder(vorige, w);
         vorige = w;
+        if (!erste && (e.art == Art::Option || e.art == Art::Knopf)) erste = w;
     }
+    // The focus the page has when it is first shown.
+    if (erste) erste->setFocus(Qt::OtherFocusReason);
 }
 
 QtSeite::Element& QtSeite::Finde(std::string_view name) {
@@ -193,6 +198,16 @@ QAbstractButton* QtSeite::Knopf(std::string_view element) const {
     if (it == elemente_.end()) return nullptr;
     if (it->second.art != Art::Knopf && it->second.art != Art::Option) return nullptr;
     return static_cast<QAbstractButton*>(it->second.widget);
+}
+
+bool QtSeite::focusNextPrevChild(bool next) {
+    if (!QWidget::focusNextPrevChild(next)) return false;
+    // Tab stops once in each frame; it lands on the frame's chosen option if it has one.
+    if (auto* option = qobject_cast<QAbstractButton*>(focusWidget()); option && option->group()) {
+        QAbstractButton* gewaehlt = option->group()->checkedButton();
+        if (gewaehlt && gewaehlt != option && gewaehlt->isVisible()) gewaehlt->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
 }
 
 void QtSeite::closeEvent(QCloseEvent* event) {
