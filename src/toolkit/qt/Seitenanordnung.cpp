@@ -114,6 +114,15 @@ QScrollArea* QtSeite::Rollbereich(QWidget* inhalt) {
 
 QLayout* QtSeite::OptionMitBeschriftung(std::string_view option, bool dehnbar) {
     const auto& e = Finde(option);
+    // The button's indicator stands level with the first line of its caption.
+    const QMargins rand = e.beschriftung->contentsMargins();
+    const int zeile = e.beschriftung->fontMetrics().height() + rand.top() + rand.bottom();
+    const int knopf = e.widget->sizeHint().height();
+    if (zeile > knopf)
+        e.widget->setMinimumHeight(zeile);
+    else
+        e.beschriftung->setContentsMargins(rand.left(), rand.top() + (knopf - zeile) / 2, rand.right(),
+                                           rand.bottom());
     auto* paar = new QHBoxLayout;
     paar->setContentsMargins(0, 0, 0, 0);
     paar->setSpacing(2);
