@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,6 +84,8 @@ void QtOberflaeche::Erzeugen(Seite seite) {
 
 void QtOberflaeche::Zeigen(Seite seite) {
     QtSeite& fenster = Vorhanden(seite);
+    // Where no window manager maximises windows, the page still covers the screen.
+    if (!fenster.isVisible() && !fenster.isMaximized()) fenster.resize(fenster.screen()->availableGeometry().size());
     fenster.showMaximized();
     fenster.raise();
     fenster.activateWindow();
