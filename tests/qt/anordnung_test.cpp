@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,33 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
                          [](const auto& info) {
                              return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe);
                          });
+
+TEST(LangeTexteTest, ScrollByKeyboardAfterTabFromTheButtons) {
+    struct Fall {
+        Seite seite;
+        std::string_view label;
+    };
+    for (const auto& [seite, label] : {Fall{Seite::Antwortenuebersicht, uebersicht::TextLabel},
+                                       Fall{Seite::Auswertung, auswertung::Ergebnis}}) {
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        testhilfe::Protokoll protokoll;
+        QtOberflaeche ui;
+        ui.SetzeEmpfaenger(&protokoll);
+        ui.Erzeugen(seite);
+        ui.SetzeText(seite, label, LangerText());
+        ui.Zeigen(seite);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.Fenster(seite)));
+        auto* bereich = qobject_cast<QScrollArea*>(
+            ui.Fenster(seite)->findChild<QWidget*>(QString::fromUtf8(label.data()))->parentWidget()->parentWidget());
+        ASSERT_NE(bereich, nullptr);
+        // From the first button, Backtab leads to the text.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), bereich);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        EXPECT_GT(bereich->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(protokoll.Neue(), std::vector<std::string>{"Laden " + std::string(SeitenName(seite))});  // no click
+    }
+}
 
 TEST(AusdruckTest, ThePrintSheetHoldsItsWholeSummary) {
     // The image of the print page is printed before the page is shown: the window is

@@ -300,6 +300,8 @@ void QtSeite::OrdneUebersichtAn() {
     text->setContentsMargins(4, 4, 4, 4);
     auto* bereich = Rollbereich(text);
     bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    // Tab reaches the text, so that it scrolls by keyboard too.
+    bereich->setFocusPolicy(Qt::StrongFocus);
 
     // The text from the top left corner over about 70 per cent of the page's width.
     auto* oben = new QHBoxLayout;
@@ -315,7 +317,7 @@ void QtSeite::OrdneUebersichtAn() {
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 12, 12, 12);
     seitenLayout->addLayout(oben, 1);
-    seitenLayout->addLayout(unten);
+    seitenLayout->addLayout(unten);    setTabOrder(bereich, knopf);
 }
 
 void QtSeite::OrdneAuswertungAn() {
@@ -335,6 +337,7 @@ void QtSeite::OrdneAuswertungAn() {
     ergebnis->setContentsMargins(4, 4, 4, 4);
     auto* bereich = Rollbereich(ergebnis);
     bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    bereich->setFocusPolicy(Qt::StrongFocus);
     auto* mitte = new QHBoxLayout;
     mitte->addStretch(8);
     mitte->addWidget(bereich, 85);
@@ -360,7 +363,7 @@ void QtSeite::OrdneAuswertungAn() {
     seitenLayout->setSpacing(16);
     seitenLayout->addLayout(kopf);
     seitenLayout->addLayout(mitte, 1);
-    seitenLayout->addLayout(knoepfe);
+    seitenLayout->addLayout(knoepfe);    setTabOrder(bereich, Finde(KnopfUebersicht).widget);
 }
 
 void QtSeite::OrdneAusdruckAn() {
