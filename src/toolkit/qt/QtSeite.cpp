@@ -16,11 +16,16 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The face the headings ask for; where it is missing, the nearest sans-serif face.
+constexpr const char* UeberschriftFamilie = "MS Sans Serif";
+
 QFont Schriftart(Schrift schrift, QFont basis) {
+    basis.setStyleHint(QFont::SansSerif);
     switch (schrift) {
     case Schrift::Standard:
         break;
     case Schrift::Ueberschrift:
+        basis.setFamilies({QString::fromLatin1(UeberschriftFamilie)});
         basis.setPointSizeF(13.5);
         basis.setBold(true);
         break;
