@@ -1,7 +1,6 @@
 // Where the controls of each page stand. Every page but the print page puts its
 // content into a scroll area, so that nothing is cut when the screen is small.
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
