@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include "testdaten.h"
 
 #include "description/Beschreibung.h"
 
 namespace quellwart {
 namespace {
 
-std::string LiesDatei(const std::string& name) {
-    std::ifstream datei(std::string(QUELLWART_TESTDATA) + "/description/" + name, std::ios::binary);
-    EXPECT_TRUE(datei) << name;
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
+std::string LiesDatei(const std::string& name) { return testdaten::Lies("description", name); }
 
-Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
-    Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = codes[frage - 1];
-    return antworten;
-}
+using testdaten::AusCodes;
 
 // Severe findings on every page, TV and geophysics repeated.
 constexpr Code SchwerGeschaedigt[LetzteFrage] = {

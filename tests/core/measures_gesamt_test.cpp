@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include "testdaten.h"
 
 #include "measures/Massnahmen.h"
 
 namespace quellwart {
 namespace {
 
-std::string LiesDatei(const std::string& name) {
-    std::ifstream datei(std::string(QUELLWART_TESTDATA) + "/measures/" + name, std::ios::binary);
-    EXPECT_TRUE(datei) << name;
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
+std::string LiesDatei(const std::string& name) { return testdaten::Lies("measures", name); }
 
-Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
-    Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = codes[frage - 1];
-    return antworten;
-}
+using testdaten::AusCodes;
 
 // Yield strongly reduced, many casing and borehole findings, strong changes within less
 // than five years: seven damage indicators, so the stability verdict closes the text.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testdaten.h"
+
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -16,13 +18,7 @@ using namespace quellwart;
 
 namespace {
 
-std::string LiesErwartet(const std::string& name) {
-    std::ifstream datei(std::string(QUELLWART_TESTDATA) + "/summary/" + name, std::ios::binary);
-    EXPECT_TRUE(datei) << name;
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
+std::string LiesErwartet(const std::string& name) { return testdaten::Lies("summary", name); }
 
 Antworten AusCodes(std::initializer_list<int> codes) {
     EXPECT_EQ(codes.size(), static_cast<std::size_t>(LetzteFrage));
