@@ -46,16 +46,6 @@ const std::string Kaverne4Bohrbefund = " Die Kaverne oder Auskolkung könnte ber
 const std::string Kaverne4 = " Die vorhandene Kaverne oder Auskolkung sollte häufig beobachtet werden, um eine Weiterentwicklung sofort zu erkennen und entsprechende Maßnahmen zu ergreifen (beispielsweise der Neuausbau des Brunnens), bevor eine Gefährdung des Brunnens entsteht.";
 const std::string KaverneAnsatzweise = " Auch wenn die Sperrrohrfußkaverne nur ansatzweise vorhanden ist, scheint eine genauere Untersuchung sinnvoll. Sie sollte in regelmäßigen Abständen auf Weiterentwicklung beobachtet werden.";
 
-const Aenderungen A = {{12, 1}};
-const Aenderungen B = {{12, 3}};
-const Aenderungen W16 = {{16, 1}, {14, 1}, {15, 1}};
-const Aenderungen W14 = {{14, 1}, {15, 1}};
-const Aenderungen W15 = {{15, 1}};
-
-Aenderungen Mit(const Aenderungen& variante, const Aenderungen& wasser, const Aenderungen& befund) {
-    return Und(Und(variante, wasser), befund);
-}
-
 TEST(MassnahmenKluefte, VarianteAJeWasserbefund) {
     const Fall faelle[] = {
         {"mehrere Klüfte, anthropogen", Mit(A, W16, {{25, 2}}), {{14, MehrereA16 + Trenner}}},

@@ -44,18 +44,6 @@ const std::string NichtB14 = " Das nicht mehr auf dem Fels aufsitzende Sperrrohr
 const std::string NichtB15 = " Das nicht mehr auf dem Fels aufsitzende Sperrrohr könnte die Ursache für die im Wasser erstmals festgestellten Inhaltsstoffe aus landwirtschaftlicher Nutzung sein. Diese Stelle sollte häufig beobachtet werden, um die Vermutung zu bestärken. Sollte dies der Fall sein, wäre eventuell eine Sanierung angebracht.";
 const std::string NichtB = " Es wurde festgestellt, dass das Sperrrohr nicht mehr auf dem Fels aufsitzt. Zunächst sollte untersucht werden, ob sich die hydrochemischen Charakteristika verändert haben (um die Fragebögen dann erneut auszufüllen). Ist dies nicht der Fall, ist eine häufige Beobachtung sinnvoll.";
 
-// Answer 12: variant A (yield strongly increased) or B (here: no notable change).
-const Aenderungen A = {{12, 1}};
-const Aenderungen B = {{12, 3}};
-// The water findings: answer 16, answer 14 (before 15), answer 15 alone.
-const Aenderungen W16 = {{16, 1}, {14, 1}, {15, 1}};
-const Aenderungen W14 = {{14, 1}, {15, 1}};
-const Aenderungen W15 = {{15, 1}};
-
-Aenderungen Mit(const Aenderungen& variante, const Aenderungen& wasser, const Aenderungen& befund) {
-    return Und(Und(variante, wasser), befund);
-}
-
 TEST(MassnahmenSperrrohr, SandKaverneUndHinterstroemung) {
     const Fall faelle[] = {
         {"A, Sandstein, Sperrrohr unauffällig: nur Sand", Und(A, {{3, 2}}), {{14, Sand + Trenner}}},

@@ -53,6 +53,20 @@ inline Aenderungen Und(Aenderungen a, const Aenderungen& b) {
     return a;
 }
 
+// Answer 12 decides between the two variants of the casing and joint texts: A (yield
+// strongly increased) or B (here: no notable change).
+inline const Aenderungen A = {{12, 1}};
+inline const Aenderungen B = {{12, 3}};
+// The water findings in their order of precedence: answer 16, answer 14 (before 15),
+// answer 15 alone.
+inline const Aenderungen W16 = {{16, 1}, {14, 1}, {15, 1}};
+inline const Aenderungen W14 = {{14, 1}, {15, 1}};
+inline const Aenderungen W15 = {{15, 1}};
+
+inline Aenderungen Mit(const Aenderungen& variante, const Aenderungen& wasser, const Aenderungen& befund) {
+    return Und(Und(variante, wasser), befund);
+}
+
 // One row of a block table: the answers that differ from the base well and the expected
 // texts of the block's slots; a slot of the block that is not named must be empty.
 struct Fall {
