@@ -61,6 +61,10 @@ void Dialog::Abwaehlen(std::string_view option) {
     ui_.Abwaehlen(seite, option);
 }
 
+void Dialog::FrageAbwaehlen(int frage) {
+    for (const auto& option : Frage(frage).optionen) Abwaehlen(option.name);
+}
+
 void Dialog::Erzwingen(std::string_view option) {
     const auto ort = FindeOption(option);
     assert(ort);
@@ -137,8 +141,7 @@ void Dialog::Schliessen(Seite seite) {
 
 void Dialog::FragebogenLaden(int fragebogen) {
     const auto& daten = FragebogenDaten(fragebogen);
-    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
-        for (const auto& option : Frage(q).optionen) ui_.Abwaehlen(Fragebogen(fragebogen), option.name);
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) FrageAbwaehlen(q);
 }
 
 void Dialog::UebersichtLaden() {
@@ -197,8 +200,7 @@ void Dialog::Zurueck(int p) {
 }
 
 void Dialog::ZurueckVon8() {
-    for (int q = 33; q <= 39; ++q)
-        for (const auto& option : Frage(q).optionen) ui_.Abwaehlen(Seite::Fragebogen8, option.name);
+    for (int q = 33; q <= 39; ++q) FrageAbwaehlen(q);
     for (int q = 33; q <= 39; ++q) erhebung_.antworten[q] = Offen;
     Zeige(Seite::Fragebogen7);
     Verberge(Seite::Fragebogen8);

@@ -43,6 +43,7 @@ public:
     // Operations the entry rules use.
     Antworten& A() { return erhebung_.antworten; }
     void Abwaehlen(std::string_view option) override;  // on the option's page
+    void FrageAbwaehlen(int frage);                    // every option of the question
     void Erzwingen(std::string_view option);           // choose it; its rule runs nested
     void Meldung(std::string_view text, std::string_view titel);
     bool JaNein(std::string_view text, std::string_view titel);

@@ -43,8 +43,7 @@ void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[5] = Nein;
     dialog.Meldung(KeineTVFragenEntfallen, texte::TitelAchtung);
-    for (int frage : OhneTVAbgewaehlt)
-        for (const auto& option : Frage(frage).optionen) dialog.Abwaehlen(option.name);
+    for (int frage : OhneTVAbgewaehlt) dialog.FrageAbwaehlen(frage);
     a[6] = Entfaellt;
     a[7] = Entfaellt;
     for (int frage = 22; frage <= 33; ++frage) a[frage] = Entfaellt;
