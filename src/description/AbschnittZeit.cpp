@@ -7,7 +7,6 @@
 
 namespace quellwart {
 
-using beschreibung::ZeileFuer;
 
 namespace {
 
@@ -86,10 +85,7 @@ std::string Wiederholungssatz(const Antworten& antworten) {
 // Which values show the changes besides the inspections.
 const char* Kennwertart(const Antworten& antworten) {
     if (antworten[12] == 3) return "hydrochemischer";
-    bool hydrochemischUnauffaellig = true;
-    for (int frage = 13; frage <= 18; ++frage)
-        if (antworten[frage] != 0) hydrochemischUnauffaellig = false;
-    if (hydrochemischUnauffaellig) return "hydraulischer";
+    if (KeinHydrochemischerBefund(antworten)) return "hydraulischer";
     return "hydraulischer und/oder hydrochemischer";
 }
 
@@ -97,7 +93,7 @@ const char* Kennwertart(const Antworten& antworten) {
 
 std::string BeschreibeZeitveraenderlichkeit(const Antworten& antworten) {
     // Without TV records there is nothing to compare; this text ends without a line end.
-    if (antworten[5] == 0)
+    if (OhneTVAufzeichnungen(antworten))
         return "    Über die Zeitveränderlichkeit des Brunnens kann ohne TV-Untersuchung keine Aussage gemacht werden.";
 
     std::string text = "    Die festgestellten Alterungserscheinungen sind ";

@@ -8,7 +8,6 @@
 namespace quellwart {
 
 using beschreibung::Caption;
-using beschreibung::ZeileFuer;
 
 namespace {
 
@@ -143,7 +142,7 @@ std::string BeschreibeGeophysik(const Antworten& antworten) {
     std::string text = Untersuchungsabsatz(antworten, Geophysik);
     if (antworten[21] == Ja) {
         text += " Zusammenhänge der Geophysik mit ";
-        if (antworten[5] != 0) text += "TV-Befahrung und/oder";
+        if (!OhneTVAufzeichnungen(antworten)) text += "TV-Befahrung und/oder";
         text += " der Lithologie sind erkennbar.";
     }
     text += CrLf;

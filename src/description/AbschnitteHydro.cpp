@@ -7,7 +7,6 @@
 namespace quellwart {
 
 using beschreibung::FragetextOhneSchluss;
-using beschreibung::ZeileFuer;
 
 namespace {
 
@@ -64,12 +63,6 @@ constexpr int BefundFragen[] = {14, 15, 16, 18};
 
 constexpr const char* GrenzwertUeberschritten = " Da die Grenzwerte der Trinkwasserverordnung überschritten werden, ist eine Handlung dringend notwendig!";
 constexpr const char* GrenzwertEingehalten = " Da die Grenzwerte der Trinkwasserverordnung nicht überschritten werden, ist zwar keine direkte Handlung auf Grund der hydrochemischen Situation dringend nötig, es sollte jedoch mindestens zu einer Abklärung der Ursachen und eventuell zu vorbeugenden Handlungen kommen.";
-
-bool KeinHydrochemischerBefund(const Antworten& antworten) {
-    for (int frage = 13; frage <= 18; ++frage)
-        if (antworten[frage] != 0) return false;
-    return true;
-}
 
 std::string Grenzwertsatz(const Antworten& antworten) {
     if (antworten[17] != 0) return GrenzwertUeberschritten;

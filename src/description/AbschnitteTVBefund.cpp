@@ -3,16 +3,14 @@
 
 #include "description/Beschreibung.h"
 #include "description/Textbausteine.h"
+#include "model/Frageoperationen.h"
 
 namespace quellwart {
 
 using beschreibung::Caption;
 using beschreibung::FragetextOhneSchluss;
-using beschreibung::ZeileFuer;
 
 namespace {
-
-bool OhneTVAufzeichnungen(const Antworten& antworten) { return antworten[5] == 0; }
 
 // --- Abschnitt 6 ------------------------------------------------------------------------
 

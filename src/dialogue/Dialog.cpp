@@ -180,13 +180,11 @@ void Dialog::Weiter(int p) {
     const auto& daten = FragebogenDaten(p);
     if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis) return;
     const Antworten& a = erhebung_.antworten;
-    if (p == 4 && a[17] == Ja && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein &&
-        a[18] == Nein) {
+    if (p == 4 && GrenzwerteOhneUrsacheAus13Bis16(a) && a[18] == Nein) {
         Meldung(texte::GrenzwerteOhneUrsache, texte::TitelWiderspruch);
         return;
     }
-    if (p == 7 && a[12] == 3 && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein &&
-        a[17] == Nein && a[18] == Nein) {
+    if (p == 7 && HydraulikUndHydrochemieUnauffaellig(a)) {
         erhebung_.antworten[38] = Nein;
         Erzwingen("optneinFrage38");
     }

@@ -53,7 +53,7 @@ void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
 
 // Rule C: "ja" on question 6 or 7 needs TV records.
 void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
-    if (dialog.A()[5] == Nein) {
+    if (OhneTVAufzeichnungen(dialog.A())) {
         dialog.Meldung(WiderspruchFrage5, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
         dialog.A()[ort.frage->nummer] = Entfaellt;
@@ -65,14 +65,14 @@ void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
 // Rule D: "nein" on question 6 or 7 without TV records stays chosen but counts as
 // not answerable.
 void RegelNeinOptikfrage(Dialog& dialog, const OptionOrt& ort) {
-    dialog.A()[ort.frage->nummer] = (dialog.A()[5] == Nein) ? Entfaellt : Nein;
+    dialog.A()[ort.frage->nummer] = OhneTVAufzeichnungen(dialog.A()) ? Entfaellt : Nein;
 }
 
 // Rule E: exceeded limits (17 "ja") with no other cause among 13 to 16 make 18 "ja".
 void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[18] = Nein;
-    if (a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein && a[17] == Ja) {
+    if (GrenzwerteOhneUrsacheAus13Bis16(a)) {
         dialog.Meldung(NeinTrotzGrenzwerten, texte::TitelWiderspruch);
         a[18] = Ja;
         dialog.Erzwingen("optjaFrage18");
@@ -100,7 +100,7 @@ void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
 
 // Rule H: "ja" on question 20 or 21 needs geophysical measurements.
 void RegelJaGeophysikfrage(Dialog& dialog, const OptionOrt& ort) {
-    if (dialog.A()[19] == Nein) {
+    if (OhneGeophysik(dialog.A())) {
         dialog.Meldung(WiderspruchFrage19, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
         dialog.A()[ort.frage->nummer] = Entfaellt;

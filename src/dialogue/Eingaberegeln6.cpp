@@ -7,6 +7,7 @@
 #include "dialogue/Dialog.h"
 #include "dialogue/EingaberegelnSeiten.h"
 #include "dialogue/Texte.h"
+#include "model/Frageoperationen.h"
 #include "model/Katalog.h"
 
 namespace quellwart {
@@ -30,7 +31,7 @@ void TVRegel(Dialog& dialog, const OptionOrt& ort, bool abgelehnt) {
 }  // namespace
 
 bool KeineTVBefahrung(Dialog& dialog, const OptionOrt& ort) {
-    if (dialog.A()[5] != Nein) return false;
+    if (!OhneTVAufzeichnungen(dialog.A())) return false;
     dialog.Meldung(KeineTVUntersuchungen, texte::TitelAchtung);
     dialog.Abwaehlen(ort.option->name);
     dialog.A()[ort.frage->nummer] = Entfaellt;

@@ -54,12 +54,6 @@ bool KaumBefunde(const Antworten& a) {
            (summe == 10 && a[22] == 2 && a[26] == 2);
 }
 
-// Aquifer data unchanged (12 = 3) and no hydrochemical finding (13 to 18 all "nein").
-bool KeineHydraulikHydrochemie(const Antworten& a) {
-    return a[12] == 3 && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein && a[17] == Nein &&
-           a[18] == Nein;
-}
-
 }  // namespace
 
 // Q33-1, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
@@ -118,7 +112,7 @@ void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
 // Q34, "ja": a repeat inspection needs TV records and more than one inspection.
 void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
-    if (a[5] == Nein) {
+    if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
         dialog.Abwaehlen("optjaFrage34");
         dialog.Erzwingen("optneinFrage34");
@@ -136,7 +130,7 @@ void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
 // Q35, "ja": repeated geophysical measurements need geophysical measurements.
 void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
-    if (a[19] == Nein) {
+    if (OhneGeophysik(a)) {
         dialog.Meldung(KeineGeophysikNurNein, texte::TitelAchtung);
         dialog.Abwaehlen("optjaFrage35");
         dialog.Erzwingen("optneinFrage35");
@@ -176,7 +170,7 @@ void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
 // and more than one inspection.
 void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
-    if (a[5] == Nein) {
+    if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
         dialog.Abwaehlen("optjaFrage37");
         dialog.Erzwingen("optneinFrage37");
@@ -206,7 +200,7 @@ void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
         a[38] = Nein;
         dialog.Erzwingen("optneinFrage38");
         dialog.Abwaehlen("optjaFrage38");
-    } else if (KeineHydraulikHydrochemie(a)) {
+    } else if (HydraulikUndHydrochemieUnauffaellig(a)) {
         dialog.Meldung(VeraenderungNichtGestuetzt, texte::TitelAchtung);
         a[38] = Nein;
         dialog.Erzwingen("optneinFrage38");

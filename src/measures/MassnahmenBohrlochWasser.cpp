@@ -2,6 +2,7 @@
 // surface influences in the water and the hydrochemical findings.
 
 #include "measures/Massnahmentext.h"
+#include "model/Frageoperationen.h"
 
 namespace quellwart::massnahmen {
 
@@ -16,7 +17,7 @@ constexpr const char* Nachfall = " Da Nachfall zu einem Teil- oder Vollverschlu�
 constexpr const char* AbsandungBetriebsart = " Eine Änderung der Betriebsart bzw. der Fördermodalitäten (z.B. geringere Entnahme pro Zeit über einen vergrößerten Zeitraum) könnte bereits die Bohrlocherweiterung aufgrund von Absandung oder Schichtenaufblätterung bedeutend verlangsamen oder sogar zum Stillstand bringen.";
 constexpr const char* AbsandungSanierung = " Sollte dies nicht der Fall sein, scheint eine Sanierung angeraten. Diese könnte je nach Möglichkeit in Form des Einbaus einer verlorenen Rohrtour bestehen, falls sich die Absandungsstelle im unteren Brunnenteil befindet oder aber in Form eines Neuausbaus, d.h. dem Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung geschehen.";
 
-constexpr const char* OhneGeophysik = " Ohne geophysikalische Untersuchungskampagne sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine geophysikalische Untersuchung des Brunnens gemacht werden.";
+constexpr const char* GeophysikFehlt = " Ohne geophysikalische Untersuchungskampagne sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine geophysikalische Untersuchung des Brunnens gemacht werden.";
 constexpr const char* GeophysikNichtStandard = " Es sollte eine erneute geophysikalische Untersuchungskampagne mit dem erforderlichen Standard gemacht werden, da die Untersuchung nicht dem gewünschten Standard entsprach.";
 
 // Surface influences (answer 18 is "ja").
@@ -68,8 +69,8 @@ void ErmittleTruebe(const Antworten& antworten, std::string& slot) {
 }
 
 void ErmittleGeophysik(const Antworten& antworten, std::string& slot) {
-    if (antworten[19] == 0)
-        slot = OhneGeophysik;
+    if (OhneGeophysik(antworten))
+        slot = GeophysikFehlt;
     else if (antworten[20] == 0)
         slot = GeophysikNichtStandard;
     SchliesseAbsatz(slot);
@@ -80,7 +81,7 @@ void ErmittleGeophysik(const Antworten& antworten, std::string& slot) {
 void ErmittleOberflaecheneinfluesse(const Antworten& antworten, Massnahmentext& slots) {
     if (antworten[18] != 1) return;
     std::string& slot = slots[12];
-    if (antworten[5] == 0) {
+    if (OhneTVAufzeichnungen(antworten)) {
         slot = OberflaecheOhneTV;
     } else {
         const bool sperrrohrUnauffaellig = antworten[22] == 1 && antworten[23] == 1 && antworten[24] == 1;
@@ -100,9 +101,7 @@ void ErmittleHydrochemie(const Antworten& antworten, std::string& slot) {
     for (const Hydrochemiesatz& satz : Hydrochemiesaetze)
         if (antworten[satz.frage] == 1) slot += satz.text;
     // Exceeded limit values alone, without any of the findings 13 to 16, say nothing here.
-    if (antworten[17] == 1 && antworten[13] == 0 && antworten[14] == 0 && antworten[15] == 0 &&
-        antworten[16] == 0)
-        slot.clear();
+    if (GrenzwerteOhneUrsacheAus13Bis16(antworten)) slot.clear();
     SchliesseAbsatz(slot);
 }
 

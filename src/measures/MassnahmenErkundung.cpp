@@ -2,6 +2,7 @@
 // pumping tests that were not repeated.
 
 #include "measures/Massnahmentext.h"
+#include "model/Frageoperationen.h"
 
 namespace quellwart::massnahmen {
 
@@ -16,7 +17,7 @@ constexpr const char* ErneuterLeistungspumpversuch = " Da durch vergleichbare Pu
 
 void ErmittleErkundungsluecken(const Antworten& antworten, Massnahmentext& slots) {
     // Slot 1: no TV records at all, or equipment without oblique or radial view.
-    if (antworten[5] == 0)
+    if (OhneTVAufzeichnungen(antworten))
         slots[1] = OhneTVBefahrung;
     else if (antworten[6] == 0)
         slots[1] = TVNichtStandTechnik;

@@ -2,6 +2,7 @@
 // then the closing separator of slot 14; slot 15: caverns and large washouts (answer 27).
 
 #include "measures/Massnahmentext.h"
+#include "model/Codetabelle.h"
 
 namespace quellwart::massnahmen {
 
@@ -118,12 +119,10 @@ const char* SchichtfugenText(const Antworten& antworten) {
         if (a && antworten[4] == 0) return FugeObenNeuausbau;
         return FugeObenText(antworten);
     }
-    for (const Fugentexte& fuge : Fugen) {
-        if (fuge.code != antworten[26]) continue;
-        if (antworten[4] != 1) return fuge.ohneBohrbefund;
-        return a ? fuge.mitBohrbefundA : fuge.mitBohrbefundB;
-    }
-    return nullptr;
+    const Fugentexte* fuge = ZeileFuer(Fugen, antworten[26]);
+    if (!fuge) return nullptr;
+    if (antworten[4] != 1) return fuge->ohneBohrbefund;
+    return a ? fuge->mitBohrbefundA : fuge->mitBohrbefundB;
 }
 
 void ErmittleKavernen(const Antworten& antworten, std::string& slot) {
@@ -132,9 +131,8 @@ void ErmittleKavernen(const Antworten& antworten, std::string& slot) {
         if (antworten[14] == 1 || antworten[15] == 1 || antworten[16] == 1) slot += KaverneHydrochemisch;
         return;
     }
-    for (const Kaverntexte& kaverne : Kavernen)
-        if (kaverne.code == antworten[27])
-            slot = antworten[4] == 1 ? kaverne.mitBohrbefund : kaverne.ohneBohrbefund;
+    if (const Kaverntexte* kaverne = ZeileFuer(Kavernen, antworten[27]))
+        slot = antworten[4] == 1 ? kaverne->mitBohrbefund : kaverne->ohneBohrbefund;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // well with many damage indicators the verdict that it is no longer stable.
 
 #include "measures/Massnahmentext.h"
+#include "model/Codetabelle.h"
 #include "model/Frageoperationen.h"
 #include "model/Zeichen.h"
 
@@ -98,11 +99,9 @@ void HaengeGradwortsatzAn(const Massnahmentext& slots, const char* schluss, std:
 void ErmittleEntwicklung(const Antworten& antworten, Massnahmentext& slots) {
     const int code = Antwortcode3(antworten[37], antworten[33], antworten[36]);
     std::string& slot = slots[16];
-    for (const Zeittext& zeittext : Zeittexte) {
-        if (zeittext.code == code) {
-            slot += zeittext.text;
-            return;
-        }
+    if (const Zeittext* zeittext = ZeileFuer(Zeittexte, code)) {
+        slot += zeittext->text;
+        return;
     }
     // The remaining entries are built from the texts for answer 33.
     if (antworten[33] < 1 || antworten[33] > 3) return;

@@ -14,6 +14,23 @@ int Antwortsumme(const Antworten& antworten, int erste, int letzte) {
     return summe;
 }
 
+bool KeinHydrochemischerBefund(const Antworten& antworten) {
+    for (int frage = 13; frage <= 18; ++frage)
+        if (antworten[frage] != Nein) return false;
+    return true;
+}
+
+bool GrenzwerteOhneUrsacheAus13Bis16(const Antworten& antworten) {
+    if (antworten[17] != Ja) return false;
+    for (int frage = 13; frage <= 16; ++frage)
+        if (antworten[frage] != Nein) return false;
+    return true;
+}
+
+bool HydraulikUndHydrochemieUnauffaellig(const Antworten& antworten) {
+    return antworten[12] == 3 && KeinHydrochemischerBefund(antworten);
+}
+
 void SetzeTVFragenZurueck(Antworten& antworten, Optionszugriff& optionen) {
     antworten[6] = Offen;
     antworten[7] = Offen;

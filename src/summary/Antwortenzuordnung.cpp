@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/Codetabelle.h"
 #include "model/Katalog.h"
 
 namespace quellwart {
@@ -37,10 +38,8 @@ std::string Text(const Bezeichnung& bezeichnung) {
 }
 
 std::string Ordne(const Zuordnung& zuordnung, Code code) {
-    for (const auto& zeile : zuordnung.zeilen) {
-        if (zeile.code == code) return Text(zeile.bezeichnung);
-    }
-    return Text(zuordnung.sonst);
+    const Zeile* zeile = ZeileFuer(zuordnung.zeilen, code);
+    return Text(zeile ? zeile->bezeichnung : zuordnung.sonst);
 }
 
 constexpr Zeile JaNeinZeilen[] = {

@@ -3,13 +3,13 @@
 #include <iterator>
 #include <string_view>
 
+#include "model/Zeichen.h"
 #include "summary/Antwortenzuordnung.h"
 
 namespace quellwart {
 
 namespace {
 
-constexpr std::string_view Zeilenende = "\r\n";
 constexpr std::string_view VorDemLabel = "    ";
 
 using Beschrifter = std::string (*)(const Antworten&, int frage);
@@ -112,19 +112,19 @@ static_assert(DeckenAlleFragen());
 
 std::string Baue(const Block& block, const Antworten& antworten) {
     std::string text;
-    if (block.beginntMitLeerzeile) text += Zeilenende;
+    if (block.beginntMitLeerzeile) text += CrLf;
     if (!block.ueberschrift.empty()) {
         text += block.ueberschrift;
-        text += Zeilenende;
+        text += CrLf;
     }
     for (int frage = block.ersteFrage; frage <= block.letzteFrage; ++frage) {
         const Fragezeile& zeile = Fragezeilen[frage - 1];
         text += zeile.text;
         text += VorDemLabel;
         text += zeile.label(antworten, zeile.frage);
-        text += Zeilenende;
+        text += CrLf;
     }
-    if (block.endetMitLeerzeile) text += Zeilenende;
+    if (block.endetMitLeerzeile) text += CrLf;
     return text;
 }
 
