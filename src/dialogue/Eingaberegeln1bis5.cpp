@@ -75,7 +75,7 @@ void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
     if (GrenzwerteOhneUrsacheAus13Bis16(a)) {
         dialog.Meldung(NeinTrotzGrenzwerten, texte::TitelWiderspruch);
         a[18] = Ja;
-        dialog.Erzwingen("optjaFrage18");
+        dialog.Erzwingen(OptionMitCode(18, Ja));
     }
 }
 
@@ -90,9 +90,7 @@ void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[19] = Nein;
     dialog.Meldung(KeineGeophysikFragenEntfallen, texte::TitelAchtung);
-    for (std::string_view option :
-         {"optjaFrage20", "optneinFrage20", "optjaFrage21", "optneinFrage21", "optjaFrage35", "optneinFrage35"})
-        dialog.Abwaehlen(option);
+    for (int frage : {20, 21, 35}) dialog.FrageAbwaehlen(frage);
     a[20] = Entfaellt;
     a[21] = Entfaellt;
     a[35] = Nein;

@@ -61,8 +61,8 @@ void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
     if (KeineTVBefahrung(dialog, ort)) return;
     if (KaumBefunde(dialog.A())) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt1Frage33");
-        dialog.Erzwingen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 1));
+        dialog.Erzwingen(OptionMitCode(33, 3));
     } else {
         dialog.A()[33] = 1;
     }
@@ -74,12 +74,12 @@ void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
     if (KeineTVBefahrung(dialog, ort)) return;
     if (BefundSumme(dialog.A()) == 8) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt2Frage33");
-        dialog.Erzwingen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 2));
+        dialog.Erzwingen(OptionMitCode(33, 3));
     } else if (Schadensklasse(dialog.A()) == 1) {
         dialog.Meldung(StarkeAuffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt2Frage33");
-        dialog.Erzwingen("opt1Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 2));
+        dialog.Erzwingen(OptionMitCode(33, 1));
     } else {
         dialog.A()[33] = 2;
     }
@@ -92,19 +92,19 @@ void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
     if (KeineTVBefahrung(dialog, ort)) return;
     if (Schadensklasse(a) > 0) {
         dialog.Meldung(Auffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 3));
         a[33] = Offen;
     } else {
         a[33] = 3;
     }
     if (a[39] == Ja) {
         dialog.Meldung(WiderspruchFrage39Aendern, texte::TitelAchtung);
-        dialog.Abwaehlen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 3));
         a[33] = Offen;
     }
     if (a[37] == Ja) {
         dialog.Meldung(WiderspruchFrage37Aendern, texte::TitelAchtung);
-        dialog.Abwaehlen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 3));
         a[33] = Offen;
     }
 }
@@ -114,14 +114,14 @@ void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage34");
-        dialog.Erzwingen("optneinFrage34");
+        dialog.Abwaehlen(OptionMitCode(34, Ja));
+        dialog.Erzwingen(OptionMitCode(34, Nein));
         a[34] = Nein;
     } else if (a[36] == Nein) {
         dialog.Meldung(NurEineKeineWiederholung, texte::TitelAchtung);
         a[34] = Nein;
-        dialog.Abwaehlen("optjaFrage34");
-        dialog.Erzwingen("optneinFrage34");
+        dialog.Abwaehlen(OptionMitCode(34, Ja));
+        dialog.Erzwingen(OptionMitCode(34, Nein));
     } else {
         a[34] = Ja;
     }
@@ -132,8 +132,8 @@ void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     if (OhneGeophysik(a)) {
         dialog.Meldung(KeineGeophysikNurNein, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage35");
-        dialog.Erzwingen("optneinFrage35");
+        dialog.Abwaehlen(OptionMitCode(35, Ja));
+        dialog.Erzwingen(OptionMitCode(35, Nein));
         a[35] = Nein;
     } else {
         a[35] = Ja;
@@ -159,11 +159,11 @@ void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
     if (a[34] == Ja) {
         dialog.Meldung(NurEineTrotzWiederholung, texte::TitelAchtung);
         a[36] = Offen;
-        dialog.Abwaehlen("opt4Frage36");
+        dialog.Abwaehlen(OptionMitCode(36, 0));
         return;
     }
     a[37] = Nein;
-    dialog.Erzwingen("optneinFrage37");
+    dialog.Erzwingen(OptionMitCode(37, Nein));
 }
 
 // Q37, "ja": a change seen on TV needs TV records, ageing beyond the mildest judgement
@@ -172,18 +172,18 @@ void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage37");
-        dialog.Erzwingen("optneinFrage37");
+        dialog.Abwaehlen(OptionMitCode(37, Ja));
+        dialog.Erzwingen(OptionMitCode(37, Nein));
         a[37] = Nein;
     } else if (a[33] == 3) {
         dialog.Meldung(WiderspruchFrage33NurNein, texte::TitelAchtung);
         a[37] = Nein;
-        dialog.Abwaehlen("optjaFrage37");
-        dialog.Erzwingen("optneinFrage37");
+        dialog.Abwaehlen(OptionMitCode(37, Ja));
+        dialog.Erzwingen(OptionMitCode(37, Nein));
     } else if (a[36] == Nein) {
         dialog.Meldung(NurEineKeineVeraenderung, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage37");
-        dialog.Erzwingen("optneinFrage37");
+        dialog.Abwaehlen(OptionMitCode(37, Ja));
+        dialog.Erzwingen(OptionMitCode(37, Nein));
         a[37] = Nein;
     } else {
         a[37] = Ja;
@@ -198,12 +198,12 @@ void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
     if (a[37] == Nein) {
         dialog.Meldung(KeineVeraenderungNurNein, texte::TitelAchtung);
         a[38] = Nein;
-        dialog.Erzwingen("optneinFrage38");
-        dialog.Abwaehlen("optjaFrage38");
+        dialog.Erzwingen(OptionMitCode(38, Nein));
+        dialog.Abwaehlen(OptionMitCode(38, Ja));
     } else if (HydraulikUndHydrochemieUnauffaellig(a)) {
         dialog.Meldung(VeraenderungNichtGestuetzt, texte::TitelAchtung);
         a[38] = Nein;
-        dialog.Erzwingen("optneinFrage38");
+        dialog.Erzwingen(OptionMitCode(38, Nein));
     }
 }
 
@@ -213,7 +213,7 @@ void RegelJaFrage39(Dialog& dialog, const OptionOrt&) {
     a[39] = Ja;
     if (a[33] == 3) {
         dialog.Meldung(WiderspruchFrage33Aendern, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage39");
+        dialog.Abwaehlen(OptionMitCode(39, Ja));
         a[39] = Offen;
     }
 }

@@ -15,11 +15,11 @@ Seitenaufbau StartSeite() {
     return {Seite::Start,
             S(start::Caption),
             {
-                {Art::Label, "lblStart", S(start::Titel), 0, Schrift::Titel},
-                {Art::Label, "Autor", S(start::Autor), 0, Schrift::Gross},
-                {Art::Label, "Haftung", S(start::Haftung), 0, Schrift::Standard},
-                {Art::Knopf, "cmdStart", S(start::KnopfStart), 0, Schrift::Ueberschrift},
-                {Art::Knopf, "cmdEnde", S(start::KnopfEnde), 0, Schrift::Ueberschrift},
+                {Art::Label, S(start::TitelName), S(start::Titel), 0, Schrift::Titel},
+                {Art::Label, S(start::AutorName), S(start::Autor), 0, Schrift::Gross},
+                {Art::Label, S(start::HaftungName), S(start::Haftung), 0, Schrift::Standard},
+                {Art::Knopf, S(start::KnopfStartName), S(start::KnopfStart), 0, Schrift::Ueberschrift},
+                {Art::Knopf, S(start::KnopfEndeName), S(start::KnopfEnde), 0, Schrift::Ueberschrift},
             }};
 }
 

@@ -1,5 +1,7 @@
 #include "model/Frageoperationen.h"
 
+#include "model/Katalog.h"
+
 namespace quellwart {
 
 std::int16_t Antwortcode2(Code a, Code b) { return static_cast<std::int16_t>(a * 10 + b); }
@@ -31,25 +33,26 @@ bool HydraulikUndHydrochemieUnauffaellig(const Antworten& antworten) {
     return antworten[12] == 3 && KeinHydrochemischerBefund(antworten);
 }
 
+namespace {
+void FrageAbwaehlen(Optionszugriff& optionen, int frage) {
+    for (const auto& option : Frage(frage).optionen) optionen.Abwaehlen(option.name);
+}
+}  // namespace
+
 void SetzeTVFragenZurueck(Antworten& antworten, Optionszugriff& optionen) {
     antworten[6] = Offen;
     antworten[7] = Offen;
-    for (std::string_view option : {"optjaFrage6", "optjaFrage7", "optneinFrage6", "optneinFrage7"})
-        optionen.Abwaehlen(option);
+    FrageAbwaehlen(optionen, 6);
+    FrageAbwaehlen(optionen, 7);
     for (int frage = 22; frage <= 34; ++frage) antworten[frage] = Offen;
     antworten[37] = Offen;
 }
 
 void SetzeGeophysikFragenZurueck(Antworten& antworten, Optionszugriff& optionen) {
-    antworten[20] = Offen;
-    optionen.Abwaehlen("optjaFrage20");
-    optionen.Abwaehlen("optneinFrage20");
-    antworten[21] = Offen;
-    optionen.Abwaehlen("optjaFrage21");
-    optionen.Abwaehlen("optneinFrage21");
-    antworten[35] = Offen;
-    optionen.Abwaehlen("optjaFrage35");
-    optionen.Abwaehlen("optneinFrage35");
+    for (int frage : {20, 21, 35}) {
+        antworten[frage] = Offen;
+        FrageAbwaehlen(optionen, frage);
+    }
 }
 
 std::int16_t Schadensklasse(const Antworten& a) {

@@ -18,7 +18,7 @@ TEST(Katalog, PagesHoldTheirQuestionsAndOptionCounts) {
         EXPECT_EQ(seite.ersteFrage, naechste);
         int anzahl = 0;
         for (int q = seite.ersteFrage; q <= seite.letzteFrage; ++q) {
-            EXPECT_EQ(Frage(q).fragebogen, p);
+            EXPECT_EQ(FragebogenVonFrage(q), p);
             EXPECT_EQ(Frage(q).label, "lblFrage" + std::to_string(q));
             anzahl += static_cast<int>(Frage(q).optionen.size());
         }
