@@ -46,6 +46,16 @@ TEST(BeschreibungHydraulik, TextJePumpversuchenUndErgiebigkeit) {
          {{8, 0}, {9, 1}, {10, 0}, {11, 1}, {12, 3}},
          Anfang + "durch ausgewertete Daten von Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
              Lage + Unveraendert + ".\r\n"},
+        {"Leistung beide, hydrologisch nur alt: Vergleich möglich",
+         {{8, 1}, {9, 1}, {10, 0}, {11, 1}, {12, 3}},
+         Anfang + "durch ausgewertete Daten eines hydrologischen Pumpversuchs älteren Datums und von "
+                  "Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
+             Lage + Unveraendert + ".\r\n"},
+        {"Leistung beide, hydrologisch nur neu: Vergleich möglich",
+         {{8, 0}, {9, 1}, {10, 1}, {11, 1}, {12, 3}},
+         Anfang + "durch ausgewertete Daten eines hydrologischen Pumpversuchs neueren Datums und von "
+                  "Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
+             Lage + Unveraendert + ".\r\n"},
         {"nur älterer hydrologischer Pumpversuch",
          {{8, 1}, {9, 0}, {10, 0}, {11, 0}, {12, 1}},
          Anfang + "durch ausgewertete Daten eines hydrologischen Pumpversuchs älteren Datums dokumentiert." +

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/Frageoperationen.h"
+#include "testdaten.h"
 
 using namespace quellwart;
 
@@ -22,11 +23,9 @@ Antworten Mit(Code grund, Setzung setzung) {
     return a;
 }
 
-// The lowest codes of questions 22 to 32: nothing found on questionnaires 6 and 7.
-Antworten OhneBefund(Setzung setzung = {}) {
-    Antworten a = Mit(0, {{22, 1}, {23, 1}, {24, 1}, {25, 1}, {26, 1}, {27, 1}, {30, 1}, {31, 1}});
-    for (auto [q, c] : setzung) a[q] = c;
-    return a;
+// Nothing found on questionnaires 6 and 7 (and no other damage indicator).
+Antworten OhneBefund(const testdaten::Aenderungen& aenderungen = {}) {
+    return testdaten::Mit(testdaten::UnauffaelligerBrunnen(), aenderungen);
 }
 
 struct FakeOptionen : Optionszugriff {

@@ -64,3 +64,15 @@ TEST(Zeichen, CountsAndCutsCharactersNotBytes) {
     EXPECT_EQ(ZuUtf8(ZuUtf32("Grundwasserzufluß Ä ö")), "Grundwasserzufluß Ä ö");
     EXPECT_EQ(ZuUtf32("äb").size(), 2u);
 }
+
+// Characters outside the basic plane take four bytes in UTF-8 and count as one.
+TEST(Zeichen, FourByteCharactersCountAsOne) {
+    const std::string text = "m\xC2\xB3 \xE2\x82\xAC \xF0\x9F\x92\xA7";  // "m³ € " and a droplet
+    EXPECT_EQ(Zeichenzahl(text), 6u);
+    EXPECT_EQ(ZuUtf32(text), (std::u32string{U'm', U'\u00B3', U' ', U'\u20AC', U' ', U'\U0001F4A7'}));
+    EXPECT_EQ(ZuUtf8(ZuUtf32(text)), text);
+    EXPECT_EQ(OhneLetztesZeichen(text), "m\xC2\xB3 \xE2\x82\xAC ");
+    EXPECT_EQ(OhneLetztesZeichen("\xF0\x9F\x92\xA7"), "");
+    // A four-byte character cut short is one replacement character, not three.
+    EXPECT_EQ(ZuUtf32("a\xF0\x9F\x92"), (std::u32string{U'a', U'\uFFFD'}));
+}
