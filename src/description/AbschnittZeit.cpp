@@ -1,4 +1,4 @@
-// Section on the changes over time (Abschnitt 8): how strong the ageing is, how fast it
+// Section on the changes over time (section 8): how strong the ageing is, how fast it
 // develops, which investigations were repeated, and what else shows the changes.
 
 #include "description/Beschreibung.h"

@@ -1,5 +1,5 @@
-// Sections on the records of the well: strata and drilling (Abschnitt 1), the optical
-// TV inspection (Abschnitt 2) and the geophysical logging (Abschnitt 5).
+// Sections on the records of the well: strata and drilling (section 1), the optical
+// TV inspection (section 2) and the geophysical logging (section 5).
 
 #include "description/Beschreibung.h"
 #include "description/Textbausteine.h"
@@ -11,7 +11,7 @@ using beschreibung::Caption;
 
 namespace {
 
-// --- Abschnitt 1 ------------------------------------------------------------------------
+// --- Section 1 ------------------------------------------------------------------------
 
 // By Antwortcode2(answer 2, answer 1): which strata records exist.
 struct Aufnahmeart {
@@ -52,7 +52,7 @@ constexpr Bohrschluss Bohrschluesse[] = {
 };
 constexpr const char* BohrschlussSonst = ".";
 
-// --- Abschnitte 2 and 5 -----------------------------------------------------------------
+// --- Sections 2 and 5 -----------------------------------------------------------------
 
 // By the presence answer (5 or 19): how many investigations and how documented.
 struct Umfang {
@@ -85,7 +85,7 @@ constexpr Untersuchungsart Geophysik = {
     19, 20, " geophysikalische", " Untersuchungskampagnen gemacht",
     " Die geophysikalischen Untersuchungen entsprechen ", " dem gewünschten Standard."};
 
-// Opening, quantity, documentation and standard sentence, shared by Abschnitte 2 and 5.
+// Opening, quantity, documentation and standard sentence, shared by sections 2 and 5.
 std::string Untersuchungsabsatz(const Antworten& antworten, const Untersuchungsart& art) {
     const Umfang* umfang = ZeileFuer(Umfaenge, antworten[art.vorhanden]);
     if (!umfang) umfang = &UmfangSonst;

@@ -1,4 +1,4 @@
-// Sections on pumping tests and yield (Abschnitt 3) and on the water analyses (Abschnitt 4).
+// Sections on pumping tests and yield (section 3) and on the water analyses (section 4).
 
 #include "description/Beschreibung.h"
 #include "description/Textbausteine.h"
@@ -10,7 +10,7 @@ using beschreibung::FragetextOhneSchluss;
 
 namespace {
 
-// --- Abschnitt 3 ------------------------------------------------------------------------
+// --- Section 3 ------------------------------------------------------------------------
 
 // A pumping-test code is Antwortcode2(recent test, older test): 1 older only, 10 recent
 // only, 11 both, 0 none.
@@ -56,7 +56,7 @@ constexpr Ergiebigkeit Ergiebigkeiten[] = {
 };
 constexpr Ergiebigkeit ErgiebigkeitSonst = {-1, "nicht verändert", ", da sich die Ergiebigkeit", " nicht - wenn, dann nur geringfügig - verändert hat", true};
 
-// --- Abschnitt 4 ------------------------------------------------------------------------
+// --- Section 4 ------------------------------------------------------------------------
 
 // Questions whose "ja" is reported with the question's own wording, in this order.
 constexpr int BefundFragen[] = {14, 15, 16, 18};

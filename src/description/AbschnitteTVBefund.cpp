@@ -1,5 +1,5 @@
-// Sections on what the TV inspection showed: the casing (Abschnitt 6) and the findings in
-// the borehole (Abschnitt 7).
+// Sections on what the TV inspection showed: the casing (section 6) and the findings in
+// the borehole (section 7).
 
 #include "description/Beschreibung.h"
 #include "description/Textbausteine.h"
@@ -12,7 +12,7 @@ using beschreibung::FragetextOhneSchluss;
 
 namespace {
 
-// --- Abschnitt 6 ------------------------------------------------------------------------
+// --- Section 6 ------------------------------------------------------------------------
 
 // An answer code and the option whose caption stands for it.
 struct Optionstext {
@@ -44,7 +44,7 @@ constexpr Hinterstroemung Hinterstroemungen[] = {
 
 std::string_view OptionstextFuer(const Optionstext* zeile) { return zeile ? Caption(zeile->option) : ""; }
 
-// --- Abschnitt 7 ------------------------------------------------------------------------
+// --- Section 7 ------------------------------------------------------------------------
 
 // Answer 25: fractures and fissures. The statement is its text, then the option's caption
 // (if any); the washing remark follows for options 2 to 4, and for options 3 and 4 the

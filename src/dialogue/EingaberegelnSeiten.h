@@ -1,6 +1,8 @@
 #pragma once
-// The entry rules of the questionnaire pages, one handler per rule; the table in
-// Eingaberegeln.cpp assigns them to the option buttons.
+// The entry rules of the questionnaire pages, one handler per rule; Eingaberegeln.cpp
+// assigns them to the option buttons. EingaberegelnUntersuchungen.cpp holds the rules
+// of questionnaires 1 to 5, EingaberegelnTVBefund.cpp the TV rule of questionnaires 6
+// and 7 with the casing checks of 6, EingaberegelnZeitveraenderlichkeit.cpp those of 8.
 
 #include <string_view>
 
@@ -20,7 +22,7 @@ void RegelGeophysikVorhanden(Dialog& dialog, const OptionOrt& ort);          // 
 void RegelKeineGeophysik(Dialog& dialog, const OptionOrt& ort);              // opt4Frage19
 void RegelJaGeophysikfrage(Dialog& dialog, const OptionOrt& ort);            // "ja" on 20 and 21
 
-// ---- questionnaire 6 -------------------------------------------------------------------
+// ---- questionnaires 6 and 7 --------------------------------------------------------------
 void RegelTVBefund(Dialog& dialog, const OptionOrt& ort);           // every option of pages 6 and 7 but three
 void RegelKavernePruefenTVBefund(Dialog& dialog, const OptionOrt& ort);  // opt1Frage22, opt2Frage22
 void RegelAufsitzenPruefenTVBefund(Dialog& dialog, const OptionOrt& ort);  // opt3Frage24

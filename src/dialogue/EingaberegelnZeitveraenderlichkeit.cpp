@@ -56,7 +56,7 @@ bool KaumBefunde(const Antworten& a) {
 
 }  // namespace
 
-// Q33-1, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
+// Question 33, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
 void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
     if (KeineTVBefahrung(dialog, ort)) return;
     if (KaumBefunde(dialog.A())) {
@@ -68,7 +68,7 @@ void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
     }
 }
 
-// Q33-2, "deutlich ersichtlich": option 3 when nothing was found, option 1 for the
+// Question 33, "deutlich ersichtlich": option 3 when nothing was found, option 1 for the
 // strongest damage patterns.
 void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
     if (KeineTVBefahrung(dialog, ort)) return;
@@ -85,7 +85,7 @@ void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
     }
 }
 
-// Q33-3, "nur bei genauer Betrachtung erkennbar": refused for any damage pattern and
+// Question 33, "nur bei genauer Betrachtung erkennbar": refused for any damage pattern and
 // against "ja" on 39 or 37; each test runs, so up to three messages.
 void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
     Antworten& a = dialog.A();
@@ -109,7 +109,7 @@ void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
     }
 }
 
-// Q34, "ja": a repeat inspection needs TV records and more than one inspection.
+// "ja" on question 34: a repeat inspection needs TV records and more than one inspection.
 void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     if (OhneTVAufzeichnungen(a)) {
@@ -127,7 +127,7 @@ void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
     }
 }
 
-// Q35, "ja": repeated geophysical measurements need geophysical measurements.
+// "ja" on question 35: repeated geophysical measurements need geophysical measurements.
 void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     if (OhneGeophysik(a)) {
@@ -140,7 +140,7 @@ void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
     }
 }
 
-// Q36-1, an interval between the last two inspections: refused without a repeat inspection.
+// Question 36, an interval between the last two inspections: refused without a repeat inspection.
 void RegelFrage36Abstand(Dialog& dialog, const OptionOrt& ort) {
     Antworten& a = dialog.A();
     a[36] = ort.option->code;
@@ -151,7 +151,7 @@ void RegelFrage36Abstand(Dialog& dialog, const OptionOrt& ort) {
     }
 }
 
-// Q36-4, only one inspection: refused after a repeat inspection; otherwise no change
+// Question 36, "nur eine oder keine Untersuchung gemacht": refused after a repeat inspection; otherwise no change
 // can have been seen, so 37 becomes "nein".
 void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
@@ -166,7 +166,7 @@ void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
     dialog.Erzwingen(OptionMitCode(37, Nein));
 }
 
-// Q37, "ja": a change seen on TV needs TV records, ageing beyond the mildest judgement
+// "ja" on question 37: a change seen on TV needs TV records, ageing beyond the mildest judgement
 // and more than one inspection.
 void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
@@ -190,7 +190,7 @@ void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
     }
 }
 
-// Q38, "ja": a change in hydraulic or hydrochemical values needs a change seen on TV
+// "ja" on question 38: a change in hydraulic or hydrochemical values needs a change seen on TV
 // and some hydraulic or hydrochemical sign.
 void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
@@ -207,7 +207,7 @@ void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
     }
 }
 
-// Q39, "ja": a situation more critical than elsewhere contradicts the mildest judgement of 33.
+// "ja" on question 39: a situation more critical than elsewhere contradicts the mildest judgement of 33.
 void RegelJaFrage39(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[39] = Ja;

@@ -32,13 +32,13 @@ constexpr std::array OhneTVAbgewaehlt = {6, 7, 22, 23, 24, 25, 26, 27, 28, 29, 3
 
 }  // namespace
 
-// Rule A: TV records exist; every click resets the answers that depend on them.
+// TV records exist (options 1 to 3 of question 5); every click resets the answers that depend on them.
 void RegelTVAufzeichnungenVorhanden(Dialog& dialog, const OptionOrt& ort) {
     dialog.A()[5] = ort.option->code;
     SetzeTVFragenZurueck(dialog.A(), dialog);
 }
 
-// Rule B: no TV records. The optical questions cannot be answered, 34 and 37 are "nein".
+// No TV records (option 4 of question 5). The optical questions cannot be answered, 34 and 37 are "nein".
 void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[5] = Nein;
@@ -51,7 +51,7 @@ void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
     a[37] = Nein;
 }
 
-// Rule C: "ja" on question 6 or 7 needs TV records.
+// "ja" on question 6 or 7 needs TV records.
 void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
     if (OhneTVAufzeichnungen(dialog.A())) {
         dialog.Meldung(WiderspruchFrage5, texte::TitelAchtung);
@@ -62,13 +62,13 @@ void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
     }
 }
 
-// Rule D: "nein" on question 6 or 7 without TV records stays chosen but counts as
+// "nein" on question 6 or 7 without TV records stays chosen but counts as
 // not answerable.
 void RegelNeinOptikfrage(Dialog& dialog, const OptionOrt& ort) {
     dialog.A()[ort.frage->nummer] = OhneTVAufzeichnungen(dialog.A()) ? Entfaellt : Nein;
 }
 
-// Rule E: exceeded limits (17 "ja") with no other cause among 13 to 16 make 18 "ja".
+// "nein" on question 18: exceeded limits (17 "ja") with no other cause among 13 to 16 make 18 "ja".
 void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[18] = Nein;
@@ -79,13 +79,13 @@ void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
     }
 }
 
-// Rule F: geophysical measurements exist; every click resets 20, 21 and 35.
+// Geophysical measurements exist (options 1 to 3 of question 19); every click resets 20, 21 and 35.
 void RegelGeophysikVorhanden(Dialog& dialog, const OptionOrt& ort) {
     dialog.A()[19] = ort.option->code;
     SetzeGeophysikFragenZurueck(dialog.A(), dialog);
 }
 
-// Rule G: no geophysical measurements. 20 and 21 cannot be answered, 35 is "nein".
+// No geophysical measurements (option 4 of question 19). 20 and 21 cannot be answered, 35 is "nein".
 void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[19] = Nein;
@@ -96,7 +96,7 @@ void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
     a[35] = Nein;
 }
 
-// Rule H: "ja" on question 20 or 21 needs geophysical measurements.
+// "ja" on question 20 or 21 needs geophysical measurements.
 void RegelJaGeophysikfrage(Dialog& dialog, const OptionOrt& ort) {
     if (OhneGeophysik(dialog.A())) {
         dialog.Meldung(WiderspruchFrage19, texte::TitelAchtung);
