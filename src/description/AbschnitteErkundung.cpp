@@ -47,8 +47,10 @@ struct Bohrschluss {
     const char* text;
 };
 constexpr Bohrschluss Bohrschluesse[] = {
-    {1, ", was vermuten läßt, dass Auffälligkeiten bereits beim Bohren entstanden sein können und sich nicht merklich weiterentwickelt haben."},
-    {2, ". Zwar können Auffälligkeiten bereits beim Bohren entstanden sein, vermutlich entwickeln sie sich jedoch im Laufe der Zeit weiter."},
+    {1,
+     ", was vermuten läßt, dass Auffälligkeiten bereits beim Bohren entstanden sein können und sich nicht merklich weiterentwickelt haben."},
+    {2,
+     ". Zwar können Auffälligkeiten bereits beim Bohren entstanden sein, vermutlich entwickeln sie sich jedoch im Laufe der Zeit weiter."},
 };
 constexpr const char* BohrschlussSonst = ".";
 
@@ -78,17 +80,24 @@ struct Untersuchungsart {
     const char* standardAnfang;
     const char* standardEnde;
 };
-constexpr Untersuchungsart TVBefahrung = {
-    5, 6, " optische", " Untersuchungen mittels TV-Befahrung gemacht", " Die TV-Anlage befindet sich ",
-    " auf dem neusten Stand der Technik."};
-constexpr Untersuchungsart Geophysik = {
-    19, 20, " geophysikalische", " Untersuchungskampagnen gemacht",
-    " Die geophysikalischen Untersuchungen entsprechen ", " dem gewünschten Standard."};
+constexpr Untersuchungsart TVBefahrung = {5,
+                                          6,
+                                          " optische",
+                                          " Untersuchungen mittels TV-Befahrung gemacht",
+                                          " Die TV-Anlage befindet sich ",
+                                          " auf dem neusten Stand der Technik."};
+constexpr Untersuchungsart Geophysik = {19,
+                                        20,
+                                        " geophysikalische",
+                                        " Untersuchungskampagnen gemacht",
+                                        " Die geophysikalischen Untersuchungen entsprechen ",
+                                        " dem gewünschten Standard."};
 
 // Opening, quantity, documentation and standard sentence, shared by sections 2 and 5.
 std::string Untersuchungsabsatz(const Antworten& antworten, const Untersuchungsart& art) {
     const Umfang* umfang = ZeileFuer(Umfaenge, antworten[art.vorhanden]);
-    if (!umfang) umfang = &UmfangSonst;
+    if (!umfang)
+        umfang = &UmfangSonst;
 
     std::string text = "    Am untersuchten Brunnen wurden ";
     text += umfang->menge;
@@ -100,7 +109,8 @@ std::string Untersuchungsabsatz(const Antworten& antworten, const Untersuchungsa
     const Code qualitaet = antworten[art.qualitaet];
     if (qualitaet != Entfaellt) {
         text += art.standardAnfang;
-        if (qualitaet == Nein) text += "nicht";
+        if (qualitaet == Nein)
+            text += "nicht";
         text += art.standardEnde;
     }
     return text;
@@ -113,16 +123,20 @@ std::string BeschreibeSchichtenaufbau(const Antworten& antworten) {
     const Gesteinsart* gestein = ZeileFuer(Gesteinsarten, antworten[3]);
 
     std::string text = "    Der Schichtenaufbau des untersuchten Brunnens wurde ";
-    if (aufnahme) text += aufnahme->methode;
+    if (aufnahme)
+        text += aufnahme->methode;
     text += " aufgenommen. ";
     text += aufnahme ? aufnahme->beleg : BelegSonst;
     text += ", dass der Grundwasserleiter aus ";
-    if (gestein) text += Caption(gestein->option);
+    if (gestein)
+        text += Caption(gestein->option);
     text += " besteht";
-    if (gestein) text += gestein->bemerkung;
+    if (gestein)
+        text += gestein->bemerkung;
 
     if (antworten[4] == Ja) {
-        text += " Es existieren Aussagen bzgl. Spülverlust, Kernverlust, besonders guter bzw. schlechter Bohrbarkeit u. ä. während der Ausführung der Bohrarbeiten";
+        text +=
+            " Es existieren Aussagen bzgl. Spülverlust, Kernverlust, besonders guter bzw. schlechter Bohrbarkeit u. ä. während der Ausführung der Bohrarbeiten";
         const Bohrschluss* schluss = ZeileFuer(Bohrschluesse, antworten[3]);
         text += schluss ? schluss->text : BohrschlussSonst;
     }
@@ -133,7 +147,8 @@ std::string BeschreibeSchichtenaufbau(const Antworten& antworten) {
 std::string BeschreibeTVUntersuchung(const Antworten& antworten) {
     std::string text = Untersuchungsabsatz(antworten, TVBefahrung);
     if (antworten[7] == Ja)
-        text += " Die Ergebnisse der TV-Untersuchung werden bzgl. Standsicherheit und/oder Zeitbeständigkeit des Brunnens als kritisch erachtet.";
+        text +=
+            " Die Ergebnisse der TV-Untersuchung werden bzgl. Standsicherheit und/oder Zeitbeständigkeit des Brunnens als kritisch erachtet.";
     text += CrLf;
     return text;
 }
@@ -142,7 +157,8 @@ std::string BeschreibeGeophysik(const Antworten& antworten) {
     std::string text = Untersuchungsabsatz(antworten, Geophysik);
     if (antworten[21] == Ja) {
         text += " Zusammenhänge der Geophysik mit ";
-        if (!OhneTVAufzeichnungen(antworten)) text += "TV-Befahrung und/oder";
+        if (!OhneTVAufzeichnungen(antworten))
+            text += "TV-Befahrung und/oder";
         text += " der Lithologie sind erkennbar.";
     }
     text += CrLf;

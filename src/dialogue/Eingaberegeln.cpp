@@ -7,9 +7,7 @@
 
 namespace quellwart {
 
-void SpeichereCode(Dialog& dialog, const OptionOrt& ort) {
-    dialog.A()[ort.frage->nummer] = ort.option->code;
-}
+void SpeichereCode(Dialog& dialog, const OptionOrt& ort) { dialog.A()[ort.frage->nummer] = ort.option->code; }
 
 namespace {
 
@@ -63,7 +61,8 @@ constexpr Regelausnahme Regelausnahmen[] = {
 
 Eingaberegel StandardregelFuer(int frage) {
     for (const Standardregel& bereich : Standardregeln)
-        if (frage >= bereich.ersteFrage && frage <= bereich.letzteFrage) return bereich.regel;
+        if (frage >= bereich.ersteFrage && frage <= bereich.letzteFrage)
+            return bereich.regel;
     return nullptr;
 }
 
@@ -72,7 +71,8 @@ const std::unordered_map<std::string_view, Eingaberegel>& Regeltabelle() {
     static const auto tabelle = [] {
         std::unordered_map<std::string_view, Eingaberegel> t;
         for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
-            for (const auto& option : Frage(frage).optionen) t[option.name] = StandardregelFuer(frage);
+            for (const auto& option : Frage(frage).optionen)
+                t[option.name] = StandardregelFuer(frage);
         for (const Regelausnahme& ausnahme : Regelausnahmen)
             t[OptionMitCode(ausnahme.frage, ausnahme.code)] = ausnahme.regel;
         return t;
@@ -84,7 +84,8 @@ const std::unordered_map<std::string_view, Eingaberegel>& Regeltabelle() {
 
 Eingaberegel RegelFuer(std::string_view option) {
     const auto it = Regeltabelle().find(option);
-    if (it == Regeltabelle().end()) return nullptr;
+    if (it == Regeltabelle().end())
+        return nullptr;
     return it->second;
 }
 

@@ -24,14 +24,17 @@ constexpr std::string_view KaverneFehltZuFrage22 =
 // The TV rule after the rules before it: 8 without TV records, otherwise the code,
 // unless an earlier rule refused the click.
 void TVRegel(Dialog& dialog, const OptionOrt& ort, bool abgelehnt) {
-    if (KeineTVBefahrung(dialog, ort)) return;
-    if (!abgelehnt) dialog.A()[ort.frage->nummer] = ort.option->code;
+    if (KeineTVBefahrung(dialog, ort))
+        return;
+    if (!abgelehnt)
+        dialog.A()[ort.frage->nummer] = ort.option->code;
 }
 
 }  // namespace
 
 bool KeineTVBefahrung(Dialog& dialog, const OptionOrt& ort) {
-    if (!OhneTVAufzeichnungen(dialog.A())) return false;
+    if (!OhneTVAufzeichnungen(dialog.A()))
+        return false;
     dialog.Meldung(KeineTVUntersuchungen, texte::TitelAchtung);
     dialog.Abwaehlen(ort.option->name);
     dialog.A()[ort.frage->nummer] = Entfaellt;

@@ -43,10 +43,12 @@ void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[5] = Nein;
     dialog.Meldung(KeineTVFragenEntfallen, texte::TitelAchtung);
-    for (int frage : OhneTVAbgewaehlt) dialog.FrageAbwaehlen(frage);
+    for (int frage : OhneTVAbgewaehlt)
+        dialog.FrageAbwaehlen(frage);
     a[6] = Entfaellt;
     a[7] = Entfaellt;
-    for (int frage = 22; frage <= 33; ++frage) a[frage] = Entfaellt;
+    for (int frage = 22; frage <= 33; ++frage)
+        a[frage] = Entfaellt;
     a[34] = Nein;
     a[37] = Nein;
 }
@@ -90,7 +92,8 @@ void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[19] = Nein;
     dialog.Meldung(KeineGeophysikFragenEntfallen, texte::TitelAchtung);
-    for (int frage : {20, 21, 35}) dialog.FrageAbwaehlen(frage);
+    for (int frage : {20, 21, 35})
+        dialog.FrageAbwaehlen(frage);
     a[20] = Entfaellt;
     a[21] = Entfaellt;
     a[35] = Nein;

@@ -50,15 +50,15 @@ int BefundSumme(const Antworten& a) { return Antwortsumme(a, 22, 32); }
 // and bedding joints of the second kind (26 = 2).
 bool KaumBefunde(const Antworten& a) {
     const int summe = BefundSumme(a);
-    return summe == 8 || (summe == 9 && (a[22] == 2 || a[26] == 2)) ||
-           (summe == 10 && a[22] == 2 && a[26] == 2);
+    return summe == 8 || (summe == 9 && (a[22] == 2 || a[26] == 2)) || (summe == 10 && a[22] == 2 && a[26] == 2);
 }
 
 }  // namespace
 
 // Question 33, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
 void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
-    if (KeineTVBefahrung(dialog, ort)) return;
+    if (KeineTVBefahrung(dialog, ort))
+        return;
     if (KaumBefunde(dialog.A())) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
         dialog.Abwaehlen(OptionMitCode(33, 1));
@@ -71,7 +71,8 @@ void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
 // Question 33, "deutlich ersichtlich": option 3 when nothing was found, option 1 for the
 // strongest damage patterns.
 void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
-    if (KeineTVBefahrung(dialog, ort)) return;
+    if (KeineTVBefahrung(dialog, ort))
+        return;
     if (BefundSumme(dialog.A()) == 8) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
         dialog.Abwaehlen(OptionMitCode(33, 2));
@@ -89,7 +90,8 @@ void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
 // against "ja" on 39 or 37; each test runs, so up to three messages.
 void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
     Antworten& a = dialog.A();
-    if (KeineTVBefahrung(dialog, ort)) return;
+    if (KeineTVBefahrung(dialog, ort))
+        return;
     if (Schadensklasse(a) > 0) {
         dialog.Meldung(Auffaelligkeiten, texte::TitelWiderspruch);
         dialog.Abwaehlen(OptionMitCode(33, 3));

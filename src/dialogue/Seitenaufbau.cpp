@@ -26,8 +26,7 @@ Seitenaufbau StartSeite() {
 Seitenaufbau FragebogenSeite(int p) {
     const auto& daten = FragebogenDaten(p);
     Seitenaufbau a{Fragebogen(p), S(daten.caption), {}};
-    a.elemente.push_back(
-        {Art::Label, S(daten.ueberschriftName), S(daten.ueberschrift), 0, Schrift::Ueberschrift});
+    a.elemente.push_back({Art::Label, S(daten.ueberschriftName), S(daten.ueberschrift), 0, Schrift::Ueberschrift});
     for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
         const auto& frage = Frage(q);
         a.elemente.push_back({Art::Rahmen, FrameName(q), FrameCaption(q), q});
@@ -71,20 +70,21 @@ Seitenaufbau AuswertungsSeite() {
 }
 
 Seitenaufbau AusdruckSeite() {
-    return {Seite::Ausdruck,
-            S(ausdruck::Caption),
-            {
-                {Art::Label, S(ausdruck::Ueberschrift), S(auswertung::UeberschriftBeschreibung), 0,
-                 Schrift::Ueberschrift},
-                {Art::Label, S(ausdruck::Text), "", 0},
-                {Art::Label, S(ausdruck::Uebersicht), "", 0},
-            }};
+    return {
+        Seite::Ausdruck,
+        S(ausdruck::Caption),
+        {
+            {Art::Label, S(ausdruck::Ueberschrift), S(auswertung::UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
+            {Art::Label, S(ausdruck::Text), "", 0},
+            {Art::Label, S(ausdruck::Uebersicht), "", 0},
+        }};
 }
 
 std::array<Seitenaufbau, SeitenAnzahl> AlleSeiten() {
     std::array<Seitenaufbau, SeitenAnzahl> seiten;
     seiten[0] = StartSeite();
-    for (int p = 1; p <= 8; ++p) seiten[static_cast<std::size_t>(p)] = FragebogenSeite(p);
+    for (int p = 1; p <= 8; ++p)
+        seiten[static_cast<std::size_t>(p)] = FragebogenSeite(p);
     seiten[static_cast<int>(Seite::Auswertung)] = AuswertungsSeite();
     seiten[static_cast<int>(Seite::Antwortenuebersicht)] = UebersichtsSeite();
     seiten[static_cast<int>(Seite::Ausdruck)] = AusdruckSeite();

@@ -8,10 +8,14 @@ namespace quellwart::massnahmen {
 
 namespace {
 
-constexpr const char* OhneTVBefahrung = " Ohne TV-Untersuchung sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine TV-Befahrung des Brunnens gemacht werden.";
-constexpr const char* TVNichtStandTechnik = " Da die Anlage während der Befahrung nicht dem neusten Stand der Technik entsprach und somit der Aussagekraft fragwürdig ist, sollte eine erneute TV-Befahrung unter Einhaltung dieses Kriteriums gemacht werden.";
-constexpr const char* ErneuterPumpversuch = " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Pumpversuch gemacht werden.";
-constexpr const char* ErneuterLeistungspumpversuch = " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Leistungspumpversuch gemacht werden.";
+constexpr const char* OhneTVBefahrung =
+    " Ohne TV-Untersuchung sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine TV-Befahrung des Brunnens gemacht werden.";
+constexpr const char* TVNichtStandTechnik =
+    " Da die Anlage während der Befahrung nicht dem neusten Stand der Technik entsprach und somit der Aussagekraft fragwürdig ist, sollte eine erneute TV-Befahrung unter Einhaltung dieses Kriteriums gemacht werden.";
+constexpr const char* ErneuterPumpversuch =
+    " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Pumpversuch gemacht werden.";
+constexpr const char* ErneuterLeistungspumpversuch =
+    " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Leistungspumpversuch gemacht werden.";
 
 }  // namespace
 
@@ -24,14 +28,16 @@ void ErmittleErkundungsluecken(const Antworten& antworten, Massnahmentext& slots
     SchliesseAbsatz(slots[1]);
 
     // Slot 2: a pumping test from the time of construction, but no recent one.
-    if (antworten[8] == 1 && antworten[10] == 0) slots[2] = ErneuterPumpversuch;
+    if (antworten[8] == 1 && antworten[10] == 0)
+        slots[2] = ErneuterPumpversuch;
     // Slot 3: a performance pumping test from the longer past, but no recent one.
     if (antworten[9] == 1 && antworten[11] == 0) {
         slots[3] = ErneuterLeistungspumpversuch;
         slots[3] += Absatztrenner;
     }
     // Both pumping test sentences form one paragraph: slot 2 is closed only on its own.
-    if (slots[3].empty()) SchliesseAbsatz(slots[2]);
+    if (slots[3].empty())
+        SchliesseAbsatz(slots[2]);
 }
 
 }  // namespace quellwart::massnahmen

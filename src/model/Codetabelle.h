@@ -11,7 +11,8 @@ namespace quellwart {
 template <typename Tabelle>
 auto ZeileFuer(const Tabelle& tabelle, int code) -> decltype(&*std::begin(tabelle)) {
     for (const auto& zeile : tabelle)
-        if (zeile.code == code) return &zeile;
+        if (zeile.code == code)
+            return &zeile;
     return nullptr;
 }
 

@@ -28,8 +28,11 @@ constexpr OptionEintrag OptionenFrage4[] = {
 };
 constexpr OptionEintrag OptionenFrage5[] = {
     {"opt1Frage5", "Aufzeichnungen einer oder mehrerer TV-Befahrungen", 1},
-    {"opt2Frage5", "neben dem Videoband eine schriftliche Kurzdokumentation bzw. ein Befahrungsprotokoll der TV-Untersuchung", 2},
-    {"opt3Frage5", "neben dem Videoband einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Dokumentation aller tiefenbezogenen Auffälligkeiten und einer Wertung / Handlungsempfehlung", 3},
+    {"opt2Frage5",
+     "neben dem Videoband eine schriftliche Kurzdokumentation bzw. ein Befahrungsprotokoll der TV-Untersuchung", 2},
+    {"opt3Frage5",
+     "neben dem Videoband einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Dokumentation aller tiefenbezogenen Auffälligkeiten und einer Wertung / Handlungsempfehlung",
+     3},
     {"opt4Frage5", "keine Aufzeichnungen einer TV-Befahrung", 0},
 };
 constexpr OptionEintrag OptionenFrage6[] = {
@@ -88,7 +91,9 @@ constexpr OptionEintrag OptionenFrage18[] = {
 constexpr OptionEintrag OptionenFrage19[] = {
     {"opt1Frage19", "eine oder mehrere geophysikalische Untersuchungskam- pagnen im betreffenden Brunnen", 1},
     {"opt2Frage19", "außer dem Feldplot eine schriftliche Kurzdokumentation der Untersuchungen", 2},
-    {"opt3Frage19", "außer dem Feldplot einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Diskussion aller Messkurven und einer Wertung bzw. Handlungsempfehlung", 3},
+    {"opt3Frage19",
+     "außer dem Feldplot einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Diskussion aller Messkurven und einer Wertung bzw. Handlungsempfehlung",
+     3},
     {"opt4Frage19", "keine geophysikalische Untersuchung", 0},
 };
 constexpr OptionEintrag OptionenFrage20[] = {
@@ -121,22 +126,35 @@ constexpr OptionEintrag OptionenFrage25[] = {
     {"opt1Frage25", "fehlend", 1},
     {"opt2Frage25", "Mehrere Klüfte stehen eng nebeneinander oder kreuzen sich", 2},
     {"opt3Frage25", "Die Kluft steht nicht steil (< 80 Grad Einfallswinkel)", 3},
-    {"opt4Frage25", "Die Kluft tritt in der oberen Brunnenhälfte klaffend, durchschlagend und/ oder mit Ausbrüchen auf", 4},
+    {"opt4Frage25", "Die Kluft tritt in der oberen Brunnenhälfte klaffend, durchschlagend und/ oder mit Ausbrüchen auf",
+     4},
 };
 constexpr OptionEintrag OptionenFrage26[] = {
     {"opt1Frage26", "nicht vorhanden oder sehr schwach ausgebildet", 1},
-    {"opt2Frage26", "in größerer Zahl über das Schichtenprofil in annähernd gleichmäßiger, nicht allzu starker Ausprägung festzustellen", 2},
-    {"opt3Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände", 3},
+    {"opt2Frage26",
+     "in größerer Zahl über das Schichtenprofil in annähernd gleichmäßiger, nicht allzu starker Ausprägung festzustellen",
+     2},
+    {"opt3Frage26",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände", 3},
     {"opt4Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen", 4},
-    {"opt5Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß", 5},
-    {"opt6Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Schichtfugen in der oberen Brunnenhälfte", 6},
+    {"opt5Frage26",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß",
+     5},
+    {"opt6Frage26",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Schichtfugen in der oberen Brunnenhälfte",
+     6},
 };
 constexpr OptionEintrag OptionenFrage27[] = {
     {"opt1Frage27", "nicht vorhanden", 1},
-    {"opt2Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände", 2},
+    {"opt2Frage27",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände", 2},
     {"opt3Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen", 3},
-    {"opt4Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß", 4},
-    {"opt5Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Kaverne in der oberen Brunnenhälfte", 5},
+    {"opt4Frage27",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß",
+     4},
+    {"opt5Frage27",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Kaverne in der oberen Brunnenhälfte",
+     5},
 };
 constexpr OptionEintrag OptionenFrage28[] = {
     {"optjaFrage28", "ja", 1},
@@ -148,7 +166,8 @@ constexpr OptionEintrag OptionenFrage29[] = {
 };
 constexpr OptionEintrag OptionenFrage30[] = {
     {"opt1Frage30", "nicht vorhanden oder unbedeutend", 1},
-    {"opt2Frage30", "bedeutende bzw. mächtige Auflandung, vermutlich sandige, grobkörnige oder stückige Sedimente bzw. Nachfall", 2},
+    {"opt2Frage30",
+     "bedeutende bzw. mächtige Auflandung, vermutlich sandige, grobkörnige oder stückige Sedimente bzw. Nachfall", 2},
     {"opt3Frage30", "bedeutende bzw. mächtige Auflandung, vermutlich schluffig-tonige Feinstkornablagerungen", 3},
 };
 constexpr OptionEintrag OptionenFrage31[] = {
@@ -163,7 +182,8 @@ constexpr OptionEintrag OptionenFrage32[] = {
 constexpr OptionEintrag OptionenFrage33[] = {
     {"opt1Frage33", "extrem auffällig und stark, vermutlich auch folgebehaftet", 1},
     {"opt2Frage33", "deutlich ersichtlich, in ihrer Wirkung jedoch nicht abschätzbar", 2},
-    {"opt3Frage33", "nur bei genauer Betrachtung erkennbar, in überschaubarer Zeit noch keine Schadwirkung zu erwarten", 3},
+    {"opt3Frage33", "nur bei genauer Betrachtung erkennbar, in überschaubarer Zeit noch keine Schadwirkung zu erwarten",
+     3},
 };
 constexpr OptionEintrag OptionenFrage34[] = {
     {"optjaFrage34", "ja", 1},
@@ -200,17 +220,12 @@ const std::array<FrageEintrag, 40> Fragen = {{
     {2, "lblFrage2",
      "Aufnahme sowie Darstellung der Schichten sind gemäß DIN 4022/4023 vorgenommen bzw. in inhaltlich sehr enger Anlehnung an diese. Sollte dies nicht der Fall sein: Gibt es eine eher individuelle Beschreibung? ",
      OptionenFrage2},
-    {3, "lblFrage3",
-     "Der Grundwasserleiter besteht aus:",
-     OptionenFrage3},
+    {3, "lblFrage3", "Der Grundwasserleiter besteht aus:", OptionenFrage3},
     {4, "lblFrage4",
      "Es existieren Aussagen bzgl. Spülverlust, Kernverlust, besonders guter bzw. schlechter Bohrbarkeit oder ähnlicher Auffälligkeiten während der Ausführung der Bohrarbeiten? ",
      OptionenFrage4},
-    {5, "lblFrage5",
-     "Es gibt:",
-     OptionenFrage5},
-    {6, "lblFrage6",
-     "Die Technik der TV-Anlage erlaubt neben einer Axialsicht auch Schrägsicht und/oder Radialsicht? ",
+    {5, "lblFrage5", "Es gibt:", OptionenFrage5},
+    {6, "lblFrage6", "Die Technik der TV-Anlage erlaubt neben einer Axialsicht auch Schrägsicht und/oder Radialsicht? ",
      OptionenFrage6},
     {7, "lblFrage7",
      "TV-Untersuchungsteam und/oder Mitarbeiter des WVU sehen in den Ergebnissen der optischen Befahrung kritische Hinweise bzgl. Standsicherheit/Zeitbeständigkeit des Brunnens (Subjektive Einschätzung oder Analogieschlüsse)?",
@@ -221,8 +236,7 @@ const std::array<FrageEintrag, 40> Fragen = {{
     {9, "lblFrage9",
      "Es existieren Daten und Auswertungen eines Leistungspumpversuches aus der längeren Vergangenheit? ",
      OptionenFrage9},
-    {10, "lblFrage10",
-     "Es liegen ausgewertete Daten eines neuerlichen hydraulischen Pumpversuches vor?",
+    {10, "lblFrage10", "Es liegen ausgewertete Daten eines neuerlichen hydraulischen Pumpversuches vor?",
      OptionenFrage10},
     {11, "lblFrage11",
      "Es existieren ausgewertete Daten eines neuerlichen Leistungspumpversuches oder eines Pumpversuches zur Überwachung/Absenkung des Brunnens/Wasserspiegels?",
@@ -233,63 +247,36 @@ const std::array<FrageEintrag, 40> Fragen = {{
     {13, "lblFrage13",
      "Anhand diagrammatischer oder tabellarischer Darstellungen gibt es schon seit langer Zeit einen gleichmäßigen Trend (i. d. R. ein Ansteigen) eines oder mehrerer Analysenparameter?",
      OptionenFrage13},
-    {14, "lblFrage14",
-     "Erstmals sind bakteriologisch auffällige Befunde aufgetreten?",
-     OptionenFrage14},
+    {14, "lblFrage14", "Erstmals sind bakteriologisch auffällige Befunde aufgetreten?", OptionenFrage14},
     {15, "lblFrage15",
      "Erstmals sind Inhaltsstoffe im Brunnenwasser analysiert worden, die häufig von landwirtschaftlicher Flächennutzung herrühren wie bspw. Pestizide, oder bislang unauffällige Konzentrationen erhöhen sich auffällig wie z. B. Nitrat?",
      OptionenFrage15},
     {16, "lblFrage16",
      "Bislang unauffällige Konzentrationen anthropogener Substanzen erhöhen sich auffällig oder treten erstmals auf wie z. B. Kohlenwasserstoffe, CKW, PAK, Schwermetalle u. a.?",
      OptionenFrage16},
-    {17, "lblFrage17",
-     "Es wird/werden Grenzwert/e der Trinkwasserverordnung überschritten?",
-     OptionenFrage17},
-    {18, "lblFrage18",
-     "Wasserproben indizieren eindeutige Oberflächeneinflüsse?",
-     OptionenFrage18},
-    {19, "lblFrage19",
-     "Es gibt:",
-     OptionenFrage19},
-    {20, "lblFrage20",
-     "Die geophysikalischen Untersuchungen beinhalten zumindest SAL/TEMP, CAL, FLOW, GR und FEL?",
+    {17, "lblFrage17", "Es wird/werden Grenzwert/e der Trinkwasserverordnung überschritten?", OptionenFrage17},
+    {18, "lblFrage18", "Wasserproben indizieren eindeutige Oberflächeneinflüsse?", OptionenFrage18},
+    {19, "lblFrage19", "Es gibt:", OptionenFrage19},
+    {20, "lblFrage20", "Die geophysikalischen Untersuchungen beinhalten zumindest SAL/TEMP, CAL, FLOW, GR und FEL?",
      OptionenFrage20},
     {21, "lblFrage21",
      "Festgestellte Auffälligkeiten lassen sich mit den Resultaten der TV-Befahrung und/oder lithologischen Gegebenheiten korrelieren?",
      OptionenFrage21},
-    {22, "lblFrage22",
-     "Sperrrohrfusskaverne:",
-     OptionenFrage22},
-    {23, "lblFrage23",
-     "Hinweise auf Sperrrohrhinterströmung:",
-     OptionenFrage23},
-    {24, "lblFrage24",
-     "Aufsitzen des Sperrrohres auf dem Fels:",
-     OptionenFrage24},
-    {25, "lblFrage25",
-     "Klüfte und Spalten:",
-     OptionenFrage25},
-    {26, "lblFrage26",
-     "Schichtfugen, Bankungsfugen:",
-     OptionenFrage26},
-    {27, "lblFrage27",
-     "Kavernen und große Auskolkungen:",
-     OptionenFrage27},
+    {22, "lblFrage22", "Sperrrohrfusskaverne:", OptionenFrage22},
+    {23, "lblFrage23", "Hinweise auf Sperrrohrhinterströmung:", OptionenFrage23},
+    {24, "lblFrage24", "Aufsitzen des Sperrrohres auf dem Fels:", OptionenFrage24},
+    {25, "lblFrage25", "Klüfte und Spalten:", OptionenFrage25},
+    {26, "lblFrage26", "Schichtfugen, Bankungsfugen:", OptionenFrage26},
+    {27, "lblFrage27", "Kavernen und große Auskolkungen:", OptionenFrage27},
     {28, "lblFrage28",
      "Absandungen und /oder Aufblätterungen an lithologischen Grenzen haben zur massiven Bohrlocherweiterung geführt?",
      OptionenFrage28},
     {29, "lblFrage29",
      "Nachfall von Gesteinsausbrüchen aus dem Hangenden hat zu Teil- oder Vollverschluß im Bohrloch geführt?",
      OptionenFrage29},
-    {30, "lblFrage30",
-     "Auflandung im Brunnentiefsten:",
-     OptionenFrage30},
-    {31, "lblFrage31",
-     "Trübe und Schwebstoffführung:",
-     OptionenFrage31},
-    {32, "lblFrage32",
-     "Offener Lochfraß oder kritische Korrosion feststellbar?",
-     OptionenFrage32},
+    {30, "lblFrage30", "Auflandung im Brunnentiefsten:", OptionenFrage30},
+    {31, "lblFrage31", "Trübe und Schwebstoffführung:", OptionenFrage31},
+    {32, "lblFrage32", "Offener Lochfraß oder kritische Korrosion feststellbar?", OptionenFrage32},
     {33, "lblFrage33",
      "Die feststellbaren Alterungserscheinungen werden subjektiv oder auf Grundlage der Bearbeitung der Fragebögen 6 und 7 angesehen als:",
      OptionenFrage33},
@@ -300,8 +287,7 @@ const std::array<FrageEintrag, 40> Fragen = {{
      "Geophysikalische Messungen sind mindestens zu zwei mehr als ein Jahr auseinanderliegenden Zeitpunkten ausgeführt worden?",
      OptionenFrage35},
     {36, "lblFrage36",
-     "Der zeitliche Abstand zwischen den beiden zuletzt durchgeführten TV-Untersuchungen betrug:",
-     OptionenFrage36},
+     "Der zeitliche Abstand zwischen den beiden zuletzt durchgeführten TV-Untersuchungen betrug:", OptionenFrage36},
     {37, "lblFrage37",
      "Sind anhand der letzten beiden optischen Untersuchungen stärkere Veränderungen erkennbar, die eindeutig dem Zeitraum zwischen diesen Untersuchungen zuzuordnen sind?",
      OptionenFrage37},
@@ -326,9 +312,8 @@ const std::array<FragebogenEintrag, 9> Frageboegen = {{
 }};
 
 constexpr std::string_view SeitenNamen[SeitenAnzahl] = {
-    "frmStart",       "frmFragebogen1", "frmFragebogen2", "frmFragebogen3",
-    "frmFragebogen4", "frmFragebogen5", "frmFragebogen6", "frmFragebogen7",
-    "frmFragebogen8", "frmAuswertung",  "frmAntwortenübersicht", "frmAusdruck",
+    "frmStart",       "frmFragebogen1", "frmFragebogen2", "frmFragebogen3", "frmFragebogen4",        "frmFragebogen5",
+    "frmFragebogen6", "frmFragebogen7", "frmFragebogen8", "frmAuswertung",  "frmAntwortenübersicht", "frmAusdruck",
 };
 
 constexpr std::string_view KnopfWeiter = "&Weiter zum nächsten Fragebogen";
@@ -344,7 +329,8 @@ std::array<std::vector<KnopfEintrag>, 9> BaueKnoepfe() {
             knoepfe[p].push_back({Knopfzweck::Weiter, "cmdWeiterForm" + n, KnopfWeiter});
         else
             knoepfe[p].push_back({Knopfzweck::Auswertung, "cmdAuswertungForm8", KnopfAuswertung});
-        if (p > 1) knoepfe[p].push_back({Knopfzweck::Zurueck, "cmdZurückForm" + n, KnopfZurueck});
+        if (p > 1)
+            knoepfe[p].push_back({Knopfzweck::Zurueck, "cmdZurückForm" + n, KnopfZurueck});
         knoepfe[p].push_back({Knopfzweck::Abbrechen, "cmdAbbruchForm" + n, KnopfAbbrechen});
     }
     return knoepfe;
@@ -356,7 +342,8 @@ std::string_view SeitenName(Seite seite) { return SeitenNamen[static_cast<int>(s
 
 std::optional<Seite> SeiteAusName(std::string_view name) {
     for (int i = 0; i < SeitenAnzahl; ++i)
-        if (SeitenNamen[i] == name) return static_cast<Seite>(i);
+        if (SeitenNamen[i] == name)
+            return static_cast<Seite>(i);
     return std::nullopt;
 }
 
@@ -373,7 +360,8 @@ const FragebogenEintrag& FragebogenDaten(int nummer) {
 int FragebogenVonFrage(int frage) {
     assert(frage >= ErsteFrage && frage <= LetzteFrage);
     int nummer = 1;
-    while (Frageboegen[static_cast<std::size_t>(nummer)].letzteFrage < frage) ++nummer;
+    while (Frageboegen[static_cast<std::size_t>(nummer)].letzteFrage < frage)
+        ++nummer;
     return nummer;
 }
 
@@ -386,7 +374,8 @@ std::optional<OptionOrt> FindeOption(std::string_view name) {
         return m;
     }();
     const auto it = index.find(name);
-    if (it == index.end()) return std::nullopt;
+    if (it == index.end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -398,7 +387,8 @@ std::string_view OptionCaption(std::string_view name) {
 
 std::string_view OptionMitCode(int frage, Code code) {
     for (const auto& option : Frage(frage).optionen)
-        if (option.code == code) return option.name;
+        if (option.code == code)
+            return option.name;
     assert(false);
     return {};
 }

@@ -43,8 +43,8 @@ struct OptionEintrag {
 
 struct FrageEintrag {
     int nummer;
-    std::string_view label;    // `lblFrage9`
-    std::string_view text;     // the question's label text
+    std::string_view label;                   // `lblFrage9`
+    std::string_view text;                    // the question's label text
     std::span<const OptionEintrag> optionen;  // in catalogue order (ja before nein)
 };
 
@@ -57,7 +57,7 @@ struct FragebogenEintrag {
     int letzteFrage;
 };
 
-const FrageEintrag& Frage(int nummer);          // 1 to 39
+const FrageEintrag& Frage(int nummer);                 // 1 to 39
 const FragebogenEintrag& FragebogenDaten(int nummer);  // 1 to 8
 // The questionnaire (1 to 8) that holds the question, from the questionnaires' ranges.
 int FragebogenVonFrage(int frage);

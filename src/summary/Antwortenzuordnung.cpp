@@ -33,7 +33,8 @@ struct Zuordnung {
 constexpr std::string_view NichtBeantwortet = "konnte nicht beantwortet werden";
 
 std::string Text(const Bezeichnung& bezeichnung) {
-    if (!bezeichnung.option.empty()) return std::string(OptionCaption(bezeichnung.option));
+    if (!bezeichnung.option.empty())
+        return std::string(OptionCaption(bezeichnung.option));
     return std::string(bezeichnung.text);
 }
 
@@ -66,11 +67,8 @@ constexpr Zeile ErgiebigkeitZeilen[] = {
 };
 
 constexpr Zeile SperrrohrfusskaverneZeilen[] = {
-    {1, Caption("opt1Frage22")},
-    {2, Caption("opt2Frage22")},
-    {3, Caption("opt3Frage22")},
-    {4, Caption("opt4Frage22")},
-    {5, Caption("opt5Frage22")},
+    {1, Caption("opt1Frage22")}, {2, Caption("opt2Frage22")}, {3, Caption("opt3Frage22")},
+    {4, Caption("opt4Frage22")}, {5, Caption("opt5Frage22")},
 };
 
 constexpr Zeile HinterstroemungZeilen[] = {

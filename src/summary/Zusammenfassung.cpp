@@ -68,13 +68,16 @@ constexpr Fragezeile Fragezeilen[] = {
     {36, " 36. Zeitlicher Abstand der zuletzt durchgeführten Untersuchungen?", AusCode<TextZeitabstand>},
     {37, " 37. Veränderungen zwischen letzten beiden Untersuchungen?", TextJaNein},
     {38, " 38. Veränderungen auch an Hydraulik und Hydrochemie erkennbar?", TextJaNein},
-    {39, " 39. Im Vergleich zu um liegenden Brunnen Situation kritischer oder gemessene Vergrößerung des Querschnitts über 50%?", TextJaNein},
+    {39,
+     " 39. Im Vergleich zu um liegenden Brunnen Situation kritischer oder gemessene Vergrößerung des Querschnitts über 50%?",
+     TextJaNein},
 };
 static_assert(std::size(Fragezeilen) == LetzteFrage);
 
 constexpr bool InFragenfolge() {
     for (std::size_t i = 0; i < std::size(Fragezeilen); ++i) {
-        if (Fragezeilen[i].frage != static_cast<int>(i) + 1) return false;
+        if (Fragezeilen[i].frage != static_cast<int>(i) + 1)
+            return false;
     }
     return true;
 }
@@ -82,9 +85,9 @@ static_assert(InFragenfolge());
 
 // One block per questionnaire page, holding the questions of that page.
 struct Block {
-    bool beginntMitLeerzeile;          // only the first block: the text starts with an empty line
-    std::string_view ueberschrift;     // empty: the block continues the heading of the one before
-    bool endetMitLeerzeile;            // an empty line before the next heading
+    bool beginntMitLeerzeile;       // only the first block: the text starts with an empty line
+    std::string_view ueberschrift;  // empty: the block continues the heading of the one before
+    bool endetMitLeerzeile;         // an empty line before the next heading
 };
 
 // The TV findings of pages 6 and 7 stand under one heading without a gap between them.
@@ -104,7 +107,8 @@ std::string Baue(int fragebogen, const Antworten& antworten) {
     const Block& block = Bloecke[fragebogen - 1];
     const auto& daten = FragebogenDaten(fragebogen);
     std::string text;
-    if (block.beginntMitLeerzeile) text += CrLf;
+    if (block.beginntMitLeerzeile)
+        text += CrLf;
     if (!block.ueberschrift.empty()) {
         text += block.ueberschrift;
         text += CrLf;
@@ -116,7 +120,8 @@ std::string Baue(int fragebogen, const Antworten& antworten) {
         text += zeile.label(antworten, zeile.frage);
         text += CrLf;
     }
-    if (block.endetMitLeerzeile) text += CrLf;
+    if (block.endetMitLeerzeile)
+        text += CrLf;
     return text;
 }
 
@@ -131,7 +136,8 @@ std::array<std::string, 8> Zusammenfassungsbloecke(const Antworten& antworten) {
 
 std::string Zusammenfassungstext(const Antworten& antworten) {
     std::string text;
-    for (const auto& block : Zusammenfassungsbloecke(antworten)) text += block;
+    for (const auto& block : Zusammenfassungsbloecke(antworten))
+        text += block;
     return text;
 }
 

@@ -60,5 +60,6 @@ TEST(Regelzuordnung, OptionsGetTheRuleOfTheirQuestionOrTheirOwn) {
         {"optjaFrage38", RegelJaFrage38},
         {"optneinFrage39", SpeichereCode},
     };
-    for (const Fall& fall : faelle) EXPECT_EQ(RegelFuer(fall.option), fall.regel) << fall.option;
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(RegelFuer(fall.option), fall.regel) << fall.option;
 }

@@ -45,7 +45,8 @@ TEST(Katalog, PlainCodesFollowTheOptionNumbersExceptTheLastOfFiveNineteenAndThir
             }
         }
     }
-    for (std::string_view letzte : {"opt4Frage5", "opt4Frage19", "opt4Frage36"}) EXPECT_EQ(FindeOption(letzte)->option->code, 0);
+    for (std::string_view letzte : {"opt4Frage5", "opt4Frage19", "opt4Frage36"})
+        EXPECT_EQ(FindeOption(letzte)->option->code, 0);
     EXPECT_EQ(FindeOption("opt6Frage26")->option->code, 6);
     EXPECT_FALSE(FindeOption("opt7Frage26"));
 }
@@ -53,7 +54,8 @@ TEST(Katalog, PlainCodesFollowTheOptionNumbersExceptTheLastOfFiveNineteenAndThir
 TEST(Katalog, KeepsLeadingAndTrailingBlanks) {
     EXPECT_EQ(OptionCaption("opt1Frage36"), " < 5 Jahre");
     EXPECT_EQ(OptionCaption("opt3Frage36"), " > 10 Jahre");
-    for (int q : {1, 2, 4, 6, 9}) EXPECT_TRUE(Frage(q).text.ends_with(' ')) << q;
+    for (int q : {1, 2, 4, 6, 9})
+        EXPECT_TRUE(Frage(q).text.ends_with(' ')) << q;
     EXPECT_EQ(FrameCaption(23), "Frage 23");
 }
 

@@ -63,14 +63,14 @@ inline void PruefeSlots(const Fall& fall, const std::vector<int>& geprueft) {
     const Massnahmentext ergebnis = BerechneMassnahmentext(Brunnen(fall.aenderungen));
     for (int slot : geprueft) {
         const auto erwartet = fall.slots.find(slot);
-        EXPECT_EQ(ergebnis[slot], erwartet == fall.slots.end() ? std::string{} : erwartet->second)
-            << "slot " << slot;
+        EXPECT_EQ(ergebnis[slot], erwartet == fall.slots.end() ? std::string{} : erwartet->second) << "slot " << slot;
     }
 }
 
 inline void PruefeSlots(const Fall& fall, int ersterSlot, int letzterSlot) {
     std::vector<int> geprueft;
-    for (int slot = ersterSlot; slot <= letzterSlot; ++slot) geprueft.push_back(slot);
+    for (int slot = ersterSlot; slot <= letzterSlot; ++slot)
+        geprueft.push_back(slot);
     PruefeSlots(fall, geprueft);
 }
 

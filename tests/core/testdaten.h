@@ -38,20 +38,23 @@ inline Antworten UnauffaelligerBrunnen() {
         3, 0, 0, 0, 0, 0, 0,  // 33-39
     };
     Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = Codes[frage];
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
+        antworten[frage] = Codes[frage];
     return antworten;
 }
 
 // The answers with the given ones changed, in the given order.
 inline Antworten Mit(Antworten antworten, const Aenderungen& aenderungen) {
-    for (const auto& [frage, code] : aenderungen) antworten[frage] = code;
+    for (const auto& [frage, code] : aenderungen)
+        antworten[frage] = code;
     return antworten;
 }
 
 // An answer store from the 39 codes of a survey, question 1 first.
 inline Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
     Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = codes[frage - 1];
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
+        antworten[frage] = codes[frage - 1];
     return antworten;
 }
 
