@@ -23,7 +23,8 @@ constexpr Aufnahmeart Aufnahmearten[] = {
     {0, "nicht", "Ohne Aufzeichnungen kann eigentlich nur vermutet werden"},
     {1, "durch eine Kernbohrung", "Daraus ist ersichtlich"},
     {10, "durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023", "Daraus ist ersichtlich"},
-    {11, "durch eine Kernbohrung und durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023",
+    {11,
+     "durch eine Kernbohrung und durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023",
      "Daraus ist ersichtlich"},
 };
 constexpr const char* BelegSonst = "Daraus ist ersichtlich";
@@ -35,7 +36,8 @@ struct Gesteinsart {
     const char* bemerkung;
 };
 constexpr Gesteinsart Gesteinsarten[] = {
-    {1, "optKalkFrage3",
+    {1,
+     "optKalkFrage3",
      ". Geklüfteter Magmatit, Metamorphit oder Kalkstein kann auf eine erhöhte Zeitbeständigkeit hinweisen."},
     {2, "optSandsteinFrage3", ". Sandstein kann auf eine verringerte Zeitbeständigkeit hinweisen."},
     {3, "optSonstFrage3", ", das weder Sandstein noch geklüfteter Magmatit, Metamorphit oder Kalkstein ist."},

@@ -54,12 +54,14 @@ struct Ergiebigkeit {
 };
 constexpr Ergiebigkeit Ergiebigkeiten[] = {
     {1, "verbessert", ", da sich die Ergiebigkeit", " stark erhöht hat.", false},
-    {2, "verschlechtert", ", da sich die Ergiebigkeit",
+    {2,
+     "verschlechtert",
+     ", da sich die Ergiebigkeit",
      " stark verringert hat. Dies ist meistens durch eine Verschlechterung des Porenraums und des Fließweges bedingt, was auf eine Verockerung hinweisen könnte.",
      false},
 };
-constexpr Ergiebigkeit ErgiebigkeitSonst = {-1, "nicht verändert", ", da sich die Ergiebigkeit",
-                                            " nicht - wenn, dann nur geringfügig - verändert hat", true};
+constexpr Ergiebigkeit ErgiebigkeitSonst = {
+    -1, "nicht verändert", ", da sich die Ergiebigkeit", " nicht - wenn, dann nur geringfügig - verändert hat", true};
 
 // --- Section 4 ------------------------------------------------------------------------
 

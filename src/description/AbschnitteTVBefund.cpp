@@ -29,7 +29,11 @@ constexpr Optionstext Aufsitzen[] = {
 
 // Answer 22: the cavity at the casing foot.
 constexpr Optionstext Fusskaverne[] = {
-    {1, "opt1Frage22"}, {2, "opt2Frage22"}, {3, "opt3Frage22"}, {4, "opt4Frage22"}, {5, "opt5Frage22"},
+    {1, "opt1Frage22"},
+    {2, "opt2Frage22"},
+    {3, "opt3Frage22"},
+    {4, "opt4Frage22"},
+    {5, "opt5Frage22"},
 };
 
 // Answer 23: the remark on flow behind the casing.
@@ -73,13 +77,18 @@ struct Hohlraumbefund {
     Nachsatz nachsatz;
 };
 constexpr Hohlraumbefund Fugenbefunde[] = {
-    {1, " sind ", "opt1Frage26", Nachsatz::Punkt},       {2, " sind ", "opt2Frage26", Nachsatz::Herkunft},
-    {3, " gibt es ", "opt3Frage26", Nachsatz::Herkunft}, {4, " gibt es ", "opt4Frage26", Nachsatz::Herkunft},
-    {5, " gibt es ", "opt5Frage26", Nachsatz::Herkunft}, {6, " gibt es ", "opt6Frage26", Nachsatz::Gefahr},
+    {1, " sind ", "opt1Frage26", Nachsatz::Punkt},
+    {2, " sind ", "opt2Frage26", Nachsatz::Herkunft},
+    {3, " gibt es ", "opt3Frage26", Nachsatz::Herkunft},
+    {4, " gibt es ", "opt4Frage26", Nachsatz::Herkunft},
+    {5, " gibt es ", "opt5Frage26", Nachsatz::Herkunft},
+    {6, " gibt es ", "opt6Frage26", Nachsatz::Gefahr},
 };
 constexpr Hohlraumbefund Kavernenbefunde[] = {
-    {1, " sind ", "opt1Frage27", Nachsatz::Punkt},       {2, " gibt es ", "opt2Frage27", Nachsatz::Herkunft},
-    {3, " gibt es ", "opt3Frage27", Nachsatz::Herkunft}, {4, " gibt es ", "opt4Frage27", Nachsatz::Herkunft},
+    {1, " sind ", "opt1Frage27", Nachsatz::Punkt},
+    {2, " gibt es ", "opt2Frage27", Nachsatz::Herkunft},
+    {3, " gibt es ", "opt3Frage27", Nachsatz::Herkunft},
+    {4, " gibt es ", "opt4Frage27", Nachsatz::Herkunft},
     {5, " gibt es ", "opt5Frage27", Nachsatz::Gefahr},
 };
 

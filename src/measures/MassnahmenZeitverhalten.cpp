@@ -18,13 +18,15 @@ struct Alterungsgrad {
     const char* ueberwachung;
 };
 constexpr Alterungsgrad Alterungsgrade[] = {
-    {" Die in Fragebogen 6 und 7 festgestellten Alterungserscheinungen sind beträchtlich.", "beträchtlich",
+    {" Die in Fragebogen 6 und 7 festgestellten Alterungserscheinungen sind beträchtlich.",
+     "beträchtlich",
      " Allerdings sollte auch zukünftig eine Überwachung in kürzeren zeitlichen Abständen stattfinden."},
     {" Die in Fragebogen 6 und 7 festgestellten Alterungserscheinungen sind bereits unübersehbar, jedoch noch nicht außergewöhnlich stark.",
      "bereits unübersehbar, jedoch noch nicht außergewöhnlich stark",
      " Allerdings sollte auch zukünftig eine Überwachung in normalen zeitlichen Abständen aufrecht erhalten werden."},
     {" Die in Fragebogen 6 und 7 festgestellten Alterungserscheinungen sind nur bei genauer Betrachtung erkennbar.",
-     "nur bei genauer Betrachtung erkennbar", " Eine Überwachung ist vermutlich nicht erforderlich."},
+     "nur bei genauer Betrachtung erkennbar",
+     " Eine Überwachung ist vermutlich nicht erforderlich."},
 };
 
 // Time codes with a text of their own: Antwortcode3(answer 37, answer 33, answer 36).
@@ -97,7 +99,9 @@ constexpr int SchadenszahlGrenze = 4;
 
 bool IstEinerVon(int code, int a, int b, int c) { return code == a || code == b || code == c; }
 
-void HaengeScheinalterungAn(const Antworten& antworten, const Alterungsgrad& grad, const Scheinalterung& texte,
+void HaengeScheinalterungAn(const Antworten& antworten,
+                            const Alterungsgrad& grad,
+                            const Scheinalterung& texte,
                             std::string& slot) {
     slot += grad.satz;
     slot += texte.weiterentwicklung;

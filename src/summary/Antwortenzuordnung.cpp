@@ -67,8 +67,11 @@ constexpr Zeile ErgiebigkeitZeilen[] = {
 };
 
 constexpr Zeile SperrrohrfusskaverneZeilen[] = {
-    {1, Caption("opt1Frage22")}, {2, Caption("opt2Frage22")}, {3, Caption("opt3Frage22")},
-    {4, Caption("opt4Frage22")}, {5, Caption("opt5Frage22")},
+    {1, Caption("opt1Frage22")},
+    {2, Caption("opt2Frage22")},
+    {3, Caption("opt3Frage22")},
+    {4, Caption("opt4Frage22")},
+    {5, Caption("opt5Frage22")},
 };
 
 constexpr Zeile HinterstroemungZeilen[] = {

@@ -128,6 +128,8 @@ TEST(Zuruecksetzen, GeophysicsResetOpensTwentyTwentyOneAndThirtyFive) {
     SetzeGeophysikFragenZurueck(a, optionen);
     for (int q = 1; q <= 39; ++q)
         EXPECT_EQ(a[q] == Offen, q == 20 || q == 21 || q == 35) << q;
-    EXPECT_EQ(optionen.abgewaehlt, (std::set<std::string>{"optjaFrage20", "optneinFrage20", "optjaFrage21",
-                                                          "optneinFrage21", "optjaFrage35", "optneinFrage35"}));
+    EXPECT_EQ(
+        optionen.abgewaehlt,
+        (std::set<std::string>{
+            "optjaFrage20", "optneinFrage20", "optjaFrage21", "optneinFrage21", "optjaFrage35", "optneinFrage35"}));
 }
