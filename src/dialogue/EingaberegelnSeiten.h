@@ -30,7 +30,7 @@ void RegelAufsitzenPruefenTVBefund(Dialog& dialog, const OptionOrt& ort);  // op
 // With answer 5 at 0 (no TV records): the message, the clicked option unchosen and 8
 // stored as its question's answer; true then. The first test of every option of
 // questionnaires 6 and 7 and of question 33.
-bool KeineTVBefahrung(Dialog& dialog, const OptionOrt& ort);
+bool TVBefundOhneAufzeichnungenAbgelehnt(Dialog& dialog, const OptionOrt& ort);
 
 // ---- questionnaire 8 -------------------------------------------------------------------
 void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort);    // opt1Frage33

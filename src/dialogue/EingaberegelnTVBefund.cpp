@@ -24,7 +24,7 @@ constexpr std::string_view KaverneFehltZuFrage22 =
 // The TV rule after the rules before it: 8 without TV records, otherwise the code,
 // unless an earlier rule refused the click.
 void TVRegel(Dialog& dialog, const OptionOrt& ort, bool abgelehnt) {
-    if (KeineTVBefahrung(dialog, ort))
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
     if (!abgelehnt)
         dialog.A()[ort.frage->nummer] = ort.option->code;
@@ -32,7 +32,7 @@ void TVRegel(Dialog& dialog, const OptionOrt& ort, bool abgelehnt) {
 
 }  // namespace
 
-bool KeineTVBefahrung(Dialog& dialog, const OptionOrt& ort) {
+bool TVBefundOhneAufzeichnungenAbgelehnt(Dialog& dialog, const OptionOrt& ort) {
     if (!OhneTVAufzeichnungen(dialog.A()))
         return false;
     dialog.Meldung(KeineTVUntersuchungen, texte::TitelAchtung);

@@ -57,7 +57,7 @@ bool KaumBefunde(const Antworten& a) {
 
 // Question 33, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
 void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
-    if (KeineTVBefahrung(dialog, ort))
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
     if (KaumBefunde(dialog.A())) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
@@ -71,7 +71,7 @@ void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
 // Question 33, "deutlich ersichtlich": option 3 when nothing was found, option 1 for the
 // strongest damage patterns.
 void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
-    if (KeineTVBefahrung(dialog, ort))
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
     if (BefundSumme(dialog.A()) == 8) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
@@ -90,7 +90,7 @@ void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
 // against "ja" on 39 or 37; each test runs, so up to three messages.
 void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
     Antworten& a = dialog.A();
-    if (KeineTVBefahrung(dialog, ort))
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
     if (Schadensklasse(a) > 0) {
         dialog.Meldung(Auffaelligkeiten, texte::TitelWiderspruch);
