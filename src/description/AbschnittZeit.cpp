@@ -1,4 +1,4 @@
-// Section on the changes over time (Abschnitt 8): how strong the ageing is, how fast it
+// Section on the changes over time (section 8): how strong the ageing is, how fast it
 // develops, which investigations were repeated, and what else shows the changes.
 
 #include "description/Beschreibung.h"
@@ -6,8 +6,6 @@
 #include "model/Frageoperationen.h"
 
 namespace quellwart {
-
-using beschreibung::ZeileFuer;
 
 namespace {
 
@@ -30,11 +28,15 @@ struct Entwicklung {
     const char* text;
     bool ohneWiederholung;  // a single inspection: the repeat sentence is left out
 };
-constexpr const char* NichtWeiterentwickelt = ". Zumindest haben sie sich im Zeitraum zwischen den letzten beiden optischen Untersuchungen nicht weiterentwickelt. ";
-constexpr const char* KaumWeiter = ". Zumindest haben sie sich im Zeitraum zwischen den letzten beiden optischen Untersuchungen nicht weiterentwickelt und entwickeln sich wahrscheinlich auch kaum weiter. ";
-constexpr const char* NichtWeiter = ". Zumindest haben sie sich im Zeitraum zwischen den letzten beiden optischen Untersuchungen nicht weiterentwickelt und entwickeln sich sehr wahrscheinlich auch nicht weiter. ";
+constexpr const char* NichtWeiterentwickelt =
+    ". Zumindest haben sie sich im Zeitraum zwischen den letzten beiden optischen Untersuchungen nicht weiterentwickelt. ";
+constexpr const char* KaumWeiter =
+    ". Zumindest haben sie sich im Zeitraum zwischen den letzten beiden optischen Untersuchungen nicht weiterentwickelt und entwickeln sich wahrscheinlich auch kaum weiter. ";
+constexpr const char* NichtWeiter =
+    ". Zumindest haben sie sich im Zeitraum zwischen den letzten beiden optischen Untersuchungen nicht weiterentwickelt und entwickeln sich sehr wahrscheinlich auch nicht weiter. ";
 constexpr const char* Langsam = ". Sie entwickeln sich außerdem nur noch langsam weiter. ";
-constexpr const char* EineUntersuchung = ". Da nur eine Untersuchung stattgefunden hat und deshalb Vergleichsmöglichkeiten fehlen, kann bezüglich der Zeitveränderlichkeit keine Bewertung erfolgen. ";
+constexpr const char* EineUntersuchung =
+    ". Da nur eine Untersuchung stattgefunden hat und deshalb Vergleichsmöglichkeiten fehlen, kann bezüglich der Zeitveränderlichkeit keine Bewertung erfolgen. ";
 constexpr Entwicklung Entwicklungen[] = {
     {111, " und entwickeln sich sehr rasch weiter. Handlungsbedarf ist gegeben. ", false},
     {112, ". Sie entwickeln sich aber nur mäßig schnell weiter. ", false},
@@ -70,13 +72,16 @@ constexpr Baustein Wiederholungen[] = {
 // By Antwortcode2(answer 6, answer 20): which investigation falls short of the standard.
 constexpr Baustein Qualitaeten[] = {
     {0, "Beide Untersuchungen besitzen nicht den gewünschten Standard, ihre Aussagekraft ist deshalb zweifelhaft. "},
-    {1, "Die TV-Befahrung entspricht jedoch nicht dem Stand der Technik. Die Aussagekraft einer solchen Untersuchung ist zweifelhaft. "},
-    {10, "Die geophysikalische Untersuchungskampagne entspricht jedoch nicht dem Stand der Technik. Die Aussagekraft einer solchen Untersuchung ist zweifelhaft. "},
+    {1,
+     "Die TV-Befahrung entspricht jedoch nicht dem Stand der Technik. Die Aussagekraft einer solchen Untersuchung ist zweifelhaft. "},
+    {10,
+     "Die geophysikalische Untersuchungskampagne entspricht jedoch nicht dem Stand der Technik. Die Aussagekraft einer solchen Untersuchung ist zweifelhaft. "},
 };
 
 std::string Wiederholungssatz(const Antworten& antworten) {
     const Baustein* wiederholung = ZeileFuer(Wiederholungen, Antwortcode2(antworten[34], antworten[35]));
-    if (!wiederholung) return {};
+    if (!wiederholung)
+        return {};
     std::string text = wiederholung->text;
     if (const Baustein* qualitaet = ZeileFuer(Qualitaeten, Antwortcode2(antworten[6], antworten[20])))
         text += qualitaet->text;
@@ -85,11 +90,10 @@ std::string Wiederholungssatz(const Antworten& antworten) {
 
 // Which values show the changes besides the inspections.
 const char* Kennwertart(const Antworten& antworten) {
-    if (antworten[12] == 3) return "hydrochemischer";
-    bool hydrochemischUnauffaellig = true;
-    for (int frage = 13; frage <= 18; ++frage)
-        if (antworten[frage] != 0) hydrochemischUnauffaellig = false;
-    if (hydrochemischUnauffaellig) return "hydraulischer";
+    if (antworten[12] == 3)
+        return "hydrochemischer";
+    if (KeinHydrochemischerBefund(antworten))
+        return "hydraulischer";
     return "hydraulischer und/oder hydrochemischer";
 }
 
@@ -97,16 +101,19 @@ const char* Kennwertart(const Antworten& antworten) {
 
 std::string BeschreibeZeitveraenderlichkeit(const Antworten& antworten) {
     // Without TV records there is nothing to compare; this text ends without a line end.
-    if (antworten[5] == 0)
+    if (OhneTVAufzeichnungen(antworten))
         return "    Über die Zeitveränderlichkeit des Brunnens kann ohne TV-Untersuchung keine Aussage gemacht werden.";
 
     std::string text = "    Die festgestellten Alterungserscheinungen sind ";
-    if (const Baustein* grad = ZeileFuer(Alterungsgrade, antworten[33])) text += grad->text;
+    if (const Baustein* grad = ZeileFuer(Alterungsgrade, antworten[33]))
+        text += grad->text;
 
     const Entwicklung* entwicklung =
         ZeileFuer(Entwicklungen, Antwortcode3(antworten[37], antworten[33], antworten[36]));
-    if (entwicklung) text += entwicklung->text;
-    if (!entwicklung || !entwicklung->ohneWiederholung) text += Wiederholungssatz(antworten);
+    if (entwicklung)
+        text += entwicklung->text;
+    if (!entwicklung || !entwicklung->ohneWiederholung)
+        text += Wiederholungssatz(antworten);
 
     if (antworten[38] == 1) {
         text += "Außerdem sind die Veränderungen zwischen den beiden letzten Untersuchungen auch anhand ";
@@ -114,7 +121,8 @@ std::string BeschreibeZeitveraenderlichkeit(const Antworten& antworten) {
         text += " Kennwerte erkennbar. ";
     }
     if (antworten[39] == 1)
-        text += "Im Vergleich zu Brunnen der Umgebung oder solchen mit gleicher Lithologie wird die Situation hier deutlich kritischer angesehen und/oder gemessene Vergrößerungen des Querschnitts übersteigen in den letzten 5 Jahren den 50%-Wert.";
+        text +=
+            "Im Vergleich zu Brunnen der Umgebung oder solchen mit gleicher Lithologie wird die Situation hier deutlich kritischer angesehen und/oder gemessene Vergrößerungen des Querschnitts übersteigen in den letzten 5 Jahren den 50%-Wert.";
     text += CrLf;
     return text;
 }

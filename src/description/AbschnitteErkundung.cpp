@@ -1,5 +1,5 @@
-// Sections on the records of the well: strata and drilling (Abschnitt 1), the optical
-// TV inspection (Abschnitt 2) and the geophysical logging (Abschnitt 5).
+// Sections on the records of the well: strata and drilling (section 1), the optical
+// TV inspection (section 2) and the geophysical logging (section 5).
 
 #include "description/Beschreibung.h"
 #include "description/Textbausteine.h"
@@ -8,11 +8,10 @@
 namespace quellwart {
 
 using beschreibung::Caption;
-using beschreibung::ZeileFuer;
 
 namespace {
 
-// --- Abschnitt 1 ------------------------------------------------------------------------
+// --- Section 1 ------------------------------------------------------------------------
 
 // By Antwortcode2(answer 2, answer 1): which strata records exist.
 struct Aufnahmeart {
@@ -24,7 +23,8 @@ constexpr Aufnahmeart Aufnahmearten[] = {
     {0, "nicht", "Ohne Aufzeichnungen kann eigentlich nur vermutet werden"},
     {1, "durch eine Kernbohrung", "Daraus ist ersichtlich"},
     {10, "durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023", "Daraus ist ersichtlich"},
-    {11, "durch eine Kernbohrung und durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023",
+    {11,
+     "durch eine Kernbohrung und durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023",
      "Daraus ist ersichtlich"},
 };
 constexpr const char* BelegSonst = "Daraus ist ersichtlich";
@@ -36,7 +36,8 @@ struct Gesteinsart {
     const char* bemerkung;
 };
 constexpr Gesteinsart Gesteinsarten[] = {
-    {1, "optKalkFrage3",
+    {1,
+     "optKalkFrage3",
      ". Geklüfteter Magmatit, Metamorphit oder Kalkstein kann auf eine erhöhte Zeitbeständigkeit hinweisen."},
     {2, "optSandsteinFrage3", ". Sandstein kann auf eine verringerte Zeitbeständigkeit hinweisen."},
     {3, "optSonstFrage3", ", das weder Sandstein noch geklüfteter Magmatit, Metamorphit oder Kalkstein ist."},
@@ -48,12 +49,14 @@ struct Bohrschluss {
     const char* text;
 };
 constexpr Bohrschluss Bohrschluesse[] = {
-    {1, ", was vermuten läßt, dass Auffälligkeiten bereits beim Bohren entstanden sein können und sich nicht merklich weiterentwickelt haben."},
-    {2, ". Zwar können Auffälligkeiten bereits beim Bohren entstanden sein, vermutlich entwickeln sie sich jedoch im Laufe der Zeit weiter."},
+    {1,
+     ", was vermuten läßt, dass Auffälligkeiten bereits beim Bohren entstanden sein können und sich nicht merklich weiterentwickelt haben."},
+    {2,
+     ". Zwar können Auffälligkeiten bereits beim Bohren entstanden sein, vermutlich entwickeln sie sich jedoch im Laufe der Zeit weiter."},
 };
 constexpr const char* BohrschlussSonst = ".";
 
-// --- Abschnitte 2 and 5 -----------------------------------------------------------------
+// --- Sections 2 and 5 -----------------------------------------------------------------
 
 // By the presence answer (5 or 19): how many investigations and how documented.
 struct Umfang {
@@ -79,17 +82,24 @@ struct Untersuchungsart {
     const char* standardAnfang;
     const char* standardEnde;
 };
-constexpr Untersuchungsart TVBefahrung = {
-    5, 6, " optische", " Untersuchungen mittels TV-Befahrung gemacht", " Die TV-Anlage befindet sich ",
-    " auf dem neusten Stand der Technik."};
-constexpr Untersuchungsart Geophysik = {
-    19, 20, " geophysikalische", " Untersuchungskampagnen gemacht",
-    " Die geophysikalischen Untersuchungen entsprechen ", " dem gewünschten Standard."};
+constexpr Untersuchungsart TVBefahrung = {5,
+                                          6,
+                                          " optische",
+                                          " Untersuchungen mittels TV-Befahrung gemacht",
+                                          " Die TV-Anlage befindet sich ",
+                                          " auf dem neusten Stand der Technik."};
+constexpr Untersuchungsart Geophysik = {19,
+                                        20,
+                                        " geophysikalische",
+                                        " Untersuchungskampagnen gemacht",
+                                        " Die geophysikalischen Untersuchungen entsprechen ",
+                                        " dem gewünschten Standard."};
 
-// Opening, quantity, documentation and standard sentence, shared by Abschnitte 2 and 5.
+// Opening, quantity, documentation and standard sentence, shared by sections 2 and 5.
 std::string Untersuchungsabsatz(const Antworten& antworten, const Untersuchungsart& art) {
     const Umfang* umfang = ZeileFuer(Umfaenge, antworten[art.vorhanden]);
-    if (!umfang) umfang = &UmfangSonst;
+    if (!umfang)
+        umfang = &UmfangSonst;
 
     std::string text = "    Am untersuchten Brunnen wurden ";
     text += umfang->menge;
@@ -101,7 +111,8 @@ std::string Untersuchungsabsatz(const Antworten& antworten, const Untersuchungsa
     const Code qualitaet = antworten[art.qualitaet];
     if (qualitaet != Entfaellt) {
         text += art.standardAnfang;
-        if (qualitaet == Nein) text += "nicht";
+        if (qualitaet == Nein)
+            text += "nicht";
         text += art.standardEnde;
     }
     return text;
@@ -114,16 +125,20 @@ std::string BeschreibeSchichtenaufbau(const Antworten& antworten) {
     const Gesteinsart* gestein = ZeileFuer(Gesteinsarten, antworten[3]);
 
     std::string text = "    Der Schichtenaufbau des untersuchten Brunnens wurde ";
-    if (aufnahme) text += aufnahme->methode;
+    if (aufnahme)
+        text += aufnahme->methode;
     text += " aufgenommen. ";
     text += aufnahme ? aufnahme->beleg : BelegSonst;
     text += ", dass der Grundwasserleiter aus ";
-    if (gestein) text += Caption(gestein->option);
+    if (gestein)
+        text += Caption(gestein->option);
     text += " besteht";
-    if (gestein) text += gestein->bemerkung;
+    if (gestein)
+        text += gestein->bemerkung;
 
     if (antworten[4] == Ja) {
-        text += " Es existieren Aussagen bzgl. Spülverlust, Kernverlust, besonders guter bzw. schlechter Bohrbarkeit u. ä. während der Ausführung der Bohrarbeiten";
+        text +=
+            " Es existieren Aussagen bzgl. Spülverlust, Kernverlust, besonders guter bzw. schlechter Bohrbarkeit u. ä. während der Ausführung der Bohrarbeiten";
         const Bohrschluss* schluss = ZeileFuer(Bohrschluesse, antworten[3]);
         text += schluss ? schluss->text : BohrschlussSonst;
     }
@@ -134,7 +149,8 @@ std::string BeschreibeSchichtenaufbau(const Antworten& antworten) {
 std::string BeschreibeTVUntersuchung(const Antworten& antworten) {
     std::string text = Untersuchungsabsatz(antworten, TVBefahrung);
     if (antworten[7] == Ja)
-        text += " Die Ergebnisse der TV-Untersuchung werden bzgl. Standsicherheit und/oder Zeitbeständigkeit des Brunnens als kritisch erachtet.";
+        text +=
+            " Die Ergebnisse der TV-Untersuchung werden bzgl. Standsicherheit und/oder Zeitbeständigkeit des Brunnens als kritisch erachtet.";
     text += CrLf;
     return text;
 }
@@ -143,7 +159,8 @@ std::string BeschreibeGeophysik(const Antworten& antworten) {
     std::string text = Untersuchungsabsatz(antworten, Geophysik);
     if (antworten[21] == Ja) {
         text += " Zusammenhänge der Geophysik mit ";
-        if (antworten[5] != 0) text += "TV-Befahrung und/oder";
+        if (!OhneTVAufzeichnungen(antworten))
+            text += "TV-Befahrung und/oder";
         text += " der Lithologie sind erkennbar.";
     }
     text += CrLf;

@@ -1,20 +1,18 @@
-// Sections on what the TV inspection showed: the casing (Abschnitt 6) and the findings in
-// the borehole (Abschnitt 7).
+// Sections on what the TV inspection showed: the casing (section 6) and the findings in
+// the borehole (section 7).
 
 #include "description/Beschreibung.h"
 #include "description/Textbausteine.h"
+#include "model/Frageoperationen.h"
 
 namespace quellwart {
 
 using beschreibung::Caption;
 using beschreibung::FragetextOhneSchluss;
-using beschreibung::ZeileFuer;
 
 namespace {
 
-bool OhneTVAufzeichnungen(const Antworten& antworten) { return antworten[5] == 0; }
-
-// --- Abschnitt 6 ------------------------------------------------------------------------
+// --- Section 6 ------------------------------------------------------------------------
 
 // An answer code and the option whose caption stands for it.
 struct Optionstext {
@@ -31,7 +29,11 @@ constexpr Optionstext Aufsitzen[] = {
 
 // Answer 22: the cavity at the casing foot.
 constexpr Optionstext Fusskaverne[] = {
-    {1, "opt1Frage22"}, {2, "opt2Frage22"}, {3, "opt3Frage22"}, {4, "opt4Frage22"}, {5, "opt5Frage22"},
+    {1, "opt1Frage22"},
+    {2, "opt2Frage22"},
+    {3, "opt3Frage22"},
+    {4, "opt4Frage22"},
+    {5, "opt5Frage22"},
 };
 
 // Answer 23: the remark on flow behind the casing.
@@ -46,7 +48,7 @@ constexpr Hinterstroemung Hinterstroemungen[] = {
 
 std::string_view OptionstextFuer(const Optionstext* zeile) { return zeile ? Caption(zeile->option) : ""; }
 
-// --- Abschnitt 7 ------------------------------------------------------------------------
+// --- Section 7 ------------------------------------------------------------------------
 
 // Answer 25: fractures and fissures. The statement is its text, then the option's caption
 // (if any); the washing remark follows for options 2 to 4, and for options 3 and 4 the
@@ -56,7 +58,7 @@ struct Kluftbefund {
     const char* aussage;
     const char* option;
     bool spuelhinweis;
-    bool mehrzahl;        // the washing remark speaks of several joints
+    bool mehrzahl;  // the washing remark speaks of several joints
     bool nachfallrisiko;
 };
 constexpr Kluftbefund Kluftbefunde[] = {
@@ -115,28 +117,29 @@ constexpr Truebung Truebungen[] = {
     {3, nullptr, "opt3Frage31"},
 };
 
-std::string Adverb(const Antworten& antworten) {
-    return antworten[3] == 1 ? " Sehr wahrscheinlich" : " Vermutlich";
-}
+std::string Adverb(const Antworten& antworten) { return antworten[3] == 1 ? " Sehr wahrscheinlich" : " Vermutlich"; }
 
 // Collapse danger of the bedding joints (with a trailing blank) or of a cavern (without).
 std::string Gefahrenhinweis(const Antworten& antworten, const char* schluss) {
     std::string text = " Es besteht vermutlich Nachbruch- oder sogar Einsturzgefahr";
-    if (antworten[12] == 1) text += ", was durch das Freispülen noch verstärkt wurde";
+    if (antworten[12] == 1)
+        text += ", was durch das Freispülen noch verstärkt wurde";
     text += schluss;
     return text;
 }
 
 std::string Kluftaussage(const Antworten& antworten) {
     const Kluftbefund* befund = ZeileFuer(Kluftbefunde, antworten[25]);
-    if (!befund) return {};
+    if (!befund)
+        return {};
 
     std::string text = befund->aussage;
     text += Caption(befund->option);
     if (befund->spuelhinweis) {
         if (antworten[12] == 1) {
             text += " und wurde";
-            if (befund->mehrzahl) text += "n";
+            if (befund->mehrzahl)
+                text += "n";
             text += " vermutlich freigespült, was die erhöhte Ergiebigkeit schließen läßt.";
         } else {
             text += ".";
@@ -151,7 +154,8 @@ std::string Kluftaussage(const Antworten& antworten) {
         text += " Nachfall ist möglich. ";
     } else {
         text += " Nachfall ist möglich, jedoch ";
-        if (antworten[3] != 1) text += "eher ";
+        if (antworten[3] != 1)
+            text += "eher ";
         text += "unwahrscheinlich. ";
     }
     return text;
@@ -159,55 +163,59 @@ std::string Kluftaussage(const Antworten& antworten) {
 
 std::string Fugenaussage(const Antworten& antworten) {
     const Hohlraumbefund* befund = ZeileFuer(Fugenbefunde, antworten[26]);
-    if (!befund) return {};
+    if (!befund)
+        return {};
     std::string text = befund->verb;
     text += Caption(befund->option);
     switch (befund->nachsatz) {
-        case Nachsatz::Punkt:
-            text += ". ";
-            break;
-        case Nachsatz::Herkunft:
-            text += ".";
-            if (antworten[4] == 1)
-                text += Adverb(antworten) + " ist diese Situation bereits beim oder kurz nach dem Bohren entstanden. ";
-            else
-                text += " ";
-            break;
-        case Nachsatz::Gefahr:
-            text += ".";
-            text += Gefahrenhinweis(antworten, ". An eine Sanierung ist zu denken! ");
-            break;
+    case Nachsatz::Punkt:
+        text += ". ";
+        break;
+    case Nachsatz::Herkunft:
+        text += ".";
+        if (antworten[4] == 1)
+            text += Adverb(antworten) + " ist diese Situation bereits beim oder kurz nach dem Bohren entstanden. ";
+        else
+            text += " ";
+        break;
+    case Nachsatz::Gefahr:
+        text += ".";
+        text += Gefahrenhinweis(antworten, ". An eine Sanierung ist zu denken! ");
+        break;
     }
     return text;
 }
 
 std::string Kavernenaussage(const Antworten& antworten) {
     const Hohlraumbefund* befund = ZeileFuer(Kavernenbefunde, antworten[27]);
-    if (!befund) return {};
+    if (!befund)
+        return {};
     std::string text = befund->verb;
     text += Caption(befund->option);
     text += ".";
     switch (befund->nachsatz) {
-        case Nachsatz::Punkt:
-            break;
-        case Nachsatz::Herkunft:
-            if (antworten[4] == 1)
-                text += Adverb(antworten) + " ist diese Situation bereits beim oder kurz nach dem Bohren entstanden.";
-            break;
-        case Nachsatz::Gefahr:
-            text += Gefahrenhinweis(antworten, ". An eine Sanierung ist zu denken!");
-            break;
+    case Nachsatz::Punkt:
+        break;
+    case Nachsatz::Herkunft:
+        if (antworten[4] == 1)
+            text += Adverb(antworten) + " ist diese Situation bereits beim oder kurz nach dem Bohren entstanden.";
+        break;
+    case Nachsatz::Gefahr:
+        text += Gefahrenhinweis(antworten, ". An eine Sanierung ist zu denken!");
+        break;
     }
     return text;
 }
 
 std::string Absandungsaussage(const Antworten& antworten) {
-    if (antworten[28] != 1) return " ";
+    if (antworten[28] != 1)
+        return " ";
     return " " + FragetextOhneSchluss(28) + ". ";
 }
 
 std::string Nachfallsatz(const Antworten& antworten) {
-    if (antworten[29] != 1) return " ";
+    if (antworten[29] != 1)
+        return " ";
     const char* einleitung = "";
     const char* verb = "";
     if (antworten[27] == 5)
@@ -227,11 +235,14 @@ std::string Nachfallsatz(const Antworten& antworten) {
 std::string Auflandungssatz(const Antworten& antworten) {
     const Auflandung* auflandung = ZeileFuer(Auflandungen, antworten[30]);
     std::string text = "Es hat sich ";
-    if (auflandung) text += auflandung->verneinung;
+    if (auflandung)
+        text += auflandung->verneinung;
     text += "eine ";
-    if (auflandung) text += auflandung->grad;
+    if (auflandung)
+        text += auflandung->grad;
     text += "bedeutende Auflandung im Brunnentiefsten ";
-    if (auflandung) text += auflandung->material;
+    if (auflandung)
+        text += auflandung->material;
     return text;
 }
 
@@ -239,7 +250,8 @@ std::string Truebungssatz(const Antworten& antworten) {
     const Truebung* truebung = ZeileFuer(Truebungen, antworten[31]);
     std::string text = FragetextOhneSchluss(31);
     text += " treten ";
-    if (truebung && truebung->art) text += truebung->art;
+    if (truebung && truebung->art)
+        text += truebung->art;
     if (truebung && truebung->option) {
         text += Caption(truebung->option);
         text += " ";
@@ -253,12 +265,15 @@ std::string Truebungssatz(const Antworten& antworten) {
 std::string BeschreibeSperrrohr(const Antworten& antworten) {
     std::string text;
     if (OhneTVAufzeichnungen(antworten)) {
-        text = "    Auf Grund fehlender optischer Untersuchungen können keine Aussagen über den Zustand des Sperrrohrs und der Brunnenbohrung gemacht werden.";
+        text =
+            "    Auf Grund fehlender optischer Untersuchungen können keine Aussagen über den Zustand des Sperrrohrs und der Brunnenbohrung gemacht werden.";
     } else if (antworten[22] == 1 && antworten[23] == 1 && antworten[24] == 1 && antworten[32] == 0) {
-        text = "    Das Sperrrohr befindet sich in gutem Zustand, es sitzt ohne Hinweise auf Hinterströmung noch vollständig auf dem Fels. Eine Sperrrohrfußkaverne ist nicht vorhanden.";
+        text =
+            "    Das Sperrrohr befindet sich in gutem Zustand, es sitzt ohne Hinweise auf Hinterströmung noch vollständig auf dem Fels. Eine Sperrrohrfußkaverne ist nicht vorhanden.";
     } else {
         text = "    Am Sperrrohr ist ";
-        if (antworten[32] == 0) text += "kein ";
+        if (antworten[32] == 0)
+            text += "kein ";
         text += "offener Lochfraß feststellbar. ";
 
         if (antworten[24] == 4) {
@@ -270,32 +285,34 @@ std::string BeschreibeSperrrohr(const Antworten& antworten) {
         }
 
         text += "Es gibt ";
-        if (antworten[23] == 1) text += "keine ";
+        if (antworten[23] == 1)
+            text += "keine ";
         text += "Hinweise, die auf eine Sperrrohrhinterströmung deuten. ";
-        if (const Hinterstroemung* h = ZeileFuer(Hinterstroemungen, antworten[23])) text += h->bemerkung;
+        if (const Hinterstroemung* h = ZeileFuer(Hinterstroemungen, antworten[23]))
+            text += h->bemerkung;
 
         text += "Eine Sperrrohrfußkaverne ist ";
         text += OptionstextFuer(ZeileFuer(Fusskaverne, antworten[22]));
         const bool kaverne = antworten[22] >= 2 && antworten[22] <= 5;
-        text += kaverne && antworten[4] == 1 ? ". Diese könnte allerdings bereits beim Bohren entstanden sein. "
-                                             : ". ";
+        text += kaverne && antworten[4] == 1 ? ". Diese könnte allerdings bereits beim Bohren entstanden sein. " : ". ";
     }
     text += CrLf;
     return text;
 }
 
 std::string BeschreibeBrunnenbohrung(const Antworten& antworten) {
-    if (OhneTVAufzeichnungen(antworten)) return {};
+    if (OhneTVAufzeichnungen(antworten))
+        return {};
 
-    const bool unauffaellig =
-        antworten[25] == 1 && antworten[26] == 1 && antworten[27] == 1 && antworten[28] == 0;
+    const bool unauffaellig = antworten[25] == 1 && antworten[26] == 1 && antworten[27] == 1 && antworten[28] == 0;
 
     std::string text = "    In der Brunnenbohrung wurden ";
     text += unauffaellig ? "keine " : "folgende ";
     text += "Auffälligkeiten festgestellt: ";
     text += CrLf;
     if (unauffaellig) {
-        text += "Es gibt weder Klüfte und Spalten noch Schicht- und Bankungsfugen, noch Kavernen und große Auskolkungen, noch nennenswerte Absandungen und Schichtenblätterungen.";
+        text +=
+            "Es gibt weder Klüfte und Spalten noch Schicht- und Bankungsfugen, noch Kavernen und große Auskolkungen, noch nennenswerte Absandungen und Schichtenblätterungen.";
     } else {
         text += Kluftaussage(antworten);
         text += FragetextOhneSchluss(26);

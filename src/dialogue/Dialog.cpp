@@ -56,7 +56,7 @@ std::optional<Seite> Dialog::VordersteSeite() const {
 void Dialog::Abwaehlen(std::string_view option) {
     const auto ort = FindeOption(option);
     assert(ort);
-    const Seite seite = Fragebogen(ort->frage->fragebogen);
+    const Seite seite = Fragebogen(FragebogenVonFrage(ort->frage->nummer));
     Benutze(seite);
     ui_.Abwaehlen(seite, option);
 }
@@ -68,7 +68,7 @@ void Dialog::FrageAbwaehlen(int frage) {
 void Dialog::Erzwingen(std::string_view option) {
     const auto ort = FindeOption(option);
     assert(ort);
-    const Seite seite = Fragebogen(ort->frage->fragebogen);
+    const Seite seite = Fragebogen(FragebogenVonFrage(ort->frage->nummer));
     Benutze(seite);
     ui_.Waehlen(seite, option);
 }
@@ -95,8 +95,8 @@ void Dialog::Klick(Seite seite, std::string_view element) {
     if (beendet_) return;
     switch (seite) {
     case Seite::Start:
-        if (element == "cmdStart") StartAktion();
-        if (element == "cmdEnde") Ende();
+        if (element == start::KnopfStartName) StartAktion();
+        if (element == start::KnopfEndeName) Ende();
         return;
     case Seite::Auswertung:
         KlickAuswertung(*this, element);
@@ -110,21 +110,29 @@ void Dialog::Klick(Seite seite, std::string_view element) {
         break;
     }
     const int p = FragebogenNummer(seite);
-    const std::string n = std::to_string(p);
-    if (element == "cmdWeiterForm" + n && p < 8) {
-        Weiter(p);
-    } else if (element == "cmdAuswertungForm8" && p == 8) {
-        AuswertungOeffnen();
-    } else if (element == "cmdZurückForm" + n && p > 1) {
-        if (p == 8)
-            ZurueckVon8();
-        else
-            Zurueck(p);
-    } else if (element == "cmdAbbruchForm" + n) {
-        Abbrechen();
-    } else if (const auto ort = FindeOption(element); ort && ort->frage->fragebogen == p) {
-        WendeEingaberegelAn(*this, *ort);
+    for (const auto& knopf : FragebogenKnoepfe(p)) {
+        if (knopf.name != element) continue;
+        switch (knopf.zweck) {
+        case Knopfzweck::Weiter:
+            Weiter(p);
+            break;
+        case Knopfzweck::Auswertung:
+            AuswertungOeffnen();
+            break;
+        case Knopfzweck::Zurueck:
+            if (p == 8)
+                ZurueckVon8();
+            else
+                Zurueck(p);
+            break;
+        case Knopfzweck::Abbrechen:
+            Abbrechen();
+            break;
+        }
+        return;
     }
+    if (const auto ort = FindeOption(element); ort && FragebogenVonFrage(ort->frage->nummer) == p)
+        WendeEingaberegelAn(*this, *ort);
 }
 
 void Dialog::Schliessen(Seite seite) {
@@ -180,15 +188,13 @@ void Dialog::Weiter(int p) {
     const auto& daten = FragebogenDaten(p);
     if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis) return;
     const Antworten& a = erhebung_.antworten;
-    if (p == 4 && a[17] == Ja && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein &&
-        a[18] == Nein) {
+    if (p == 4 && GrenzwerteOhneUrsacheAus13Bis16(a) && a[18] == Nein) {
         Meldung(texte::GrenzwerteOhneUrsache, texte::TitelWiderspruch);
         return;
     }
-    if (p == 7 && a[12] == 3 && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein &&
-        a[17] == Nein && a[18] == Nein) {
+    if (p == 7 && HydraulikUndHydrochemieUnauffaellig(a)) {
         erhebung_.antworten[38] = Nein;
-        Erzwingen("optneinFrage38");
+        Erzwingen(OptionMitCode(38, Nein));
     }
     Zeige(Fragebogen(p + 1));
     Verberge(Fragebogen(p));
@@ -200,14 +206,16 @@ void Dialog::Zurueck(int p) {
 }
 
 void Dialog::ZurueckVon8() {
-    for (int q = 33; q <= 39; ++q) FrageAbwaehlen(q);
-    for (int q = 33; q <= 39; ++q) erhebung_.antworten[q] = Offen;
+    const auto& daten = FragebogenDaten(8);
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) FrageAbwaehlen(q);
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) erhebung_.antworten[q] = Offen;
     Zeige(Seite::Fragebogen7);
     Verberge(Seite::Fragebogen8);
 }
 
 void Dialog::AuswertungOeffnen() {
-    if (PruefeVollstaendigkeit(33, 39) == UnvollstaendigErgebnis) return;
+    const auto& daten = FragebogenDaten(8);
+    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis) return;
     Zeige(Seite::Auswertung);
     Zeige(Seite::Antwortenuebersicht);
     Verberge(Seite::Fragebogen8);

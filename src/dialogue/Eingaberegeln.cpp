@@ -1,6 +1,5 @@
 #include "dialogue/Eingaberegeln.h"
 
-#include <cassert>
 #include <unordered_map>
 
 #include "dialogue/Dialog.h"
@@ -8,120 +7,76 @@
 
 namespace quellwart {
 
-void SpeichereCode(Dialog& dialog, const OptionOrt& ort) {
-    dialog.A()[ort.frage->nummer] = ort.option->code;
-}
+void SpeichereCode(Dialog& dialog, const OptionOrt& ort) { dialog.A()[ort.frage->nummer] = ort.option->code; }
 
 namespace {
 
-// Option -> handler, page by page.
+// The rule that the options of a range of questions run unless an exception names them.
+struct Standardregel {
+    int ersteFrage;
+    int letzteFrage;
+    Eingaberegel regel;  // nullptr: every option of these questions is an exception
+};
+constexpr Standardregel Standardregeln[] = {
+    {1, 4, SpeichereCode},
+    {5, 5, RegelTVAufzeichnungenVorhanden},
+    {6, 7, RegelNeinOptikfrage},
+    {8, 18, SpeichereCode},
+    {19, 19, RegelGeophysikVorhanden},
+    {20, 21, SpeichereCode},
+    {22, 32, RegelTVBefund},
+    {33, 33, nullptr},
+    {34, 35, SpeichereCode},
+    {36, 36, RegelFrage36Abstand},
+    {37, 39, SpeichereCode},
+};
+
+// An option, named by its question and plain code, with a rule of its own.
+struct Regelausnahme {
+    int frage;
+    Code code;
+    Eingaberegel regel;
+};
+constexpr Regelausnahme Regelausnahmen[] = {
+    {5, 0, RegelKeineTVAufzeichnungen},
+    {6, Ja, RegelJaOptikfrage},
+    {7, Ja, RegelJaOptikfrage},
+    {18, Nein, RegelNeinFrage18},
+    {19, 0, RegelKeineGeophysik},
+    {20, Ja, RegelJaGeophysikfrage},
+    {21, Ja, RegelJaGeophysikfrage},
+    {22, 1, RegelKavernePruefenTVBefund},
+    {22, 2, RegelKavernePruefenTVBefund},
+    {24, 3, RegelAufsitzenPruefenTVBefund},
+    {33, 1, RegelFrage33Extrem},
+    {33, 2, RegelFrage33Deutlich},
+    {33, 3, RegelFrage33Gering},
+    {34, Ja, RegelJaFrage34},
+    {35, Ja, RegelJaFrage35},
+    {36, 0, RegelFrage36NurEine},
+    {37, Ja, RegelJaFrage37},
+    {38, Ja, RegelJaFrage38},
+    {39, Ja, RegelJaFrage39},
+};
+
+Eingaberegel StandardregelFuer(int frage) {
+    for (const Standardregel& bereich : Standardregeln)
+        if (frage >= bereich.ersteFrage && frage <= bereich.letzteFrage)
+            return bereich.regel;
+    return nullptr;
+}
+
+// Option -> handler for every option of the catalogue.
 const std::unordered_map<std::string_view, Eingaberegel>& Regeltabelle() {
-    static const std::unordered_map<std::string_view, Eingaberegel> tabelle = {
-        {"optjaFrage1", SpeichereCode},
-        {"optneinFrage1", SpeichereCode},
-        {"optjaFrage2", SpeichereCode},
-        {"optneinFrage2", SpeichereCode},
-        {"optKalkFrage3", SpeichereCode},
-        {"optSandsteinFrage3", SpeichereCode},
-        {"optSonstFrage3", SpeichereCode},
-        {"optjaFrage4", SpeichereCode},
-        {"optneinFrage4", SpeichereCode},
-        {"opt1Frage5", RegelTVAufzeichnungenVorhanden},
-        {"opt2Frage5", RegelTVAufzeichnungenVorhanden},
-        {"opt3Frage5", RegelTVAufzeichnungenVorhanden},
-        {"opt4Frage5", RegelKeineTVAufzeichnungen},
-        {"optjaFrage6", RegelJaOptikfrage},
-        {"optneinFrage6", RegelNeinOptikfrage},
-        {"optjaFrage7", RegelJaOptikfrage},
-        {"optneinFrage7", RegelNeinOptikfrage},
-        {"optjaFrage8", SpeichereCode},
-        {"optneinFrage8", SpeichereCode},
-        {"optjaFrage9", SpeichereCode},
-        {"optneinFrage9", SpeichereCode},
-        {"optjaFrage10", SpeichereCode},
-        {"optneinFrage10", SpeichereCode},
-        {"optjaFrage11", SpeichereCode},
-        {"optneinFrage11", SpeichereCode},
-        {"opt1Frage12", SpeichereCode},
-        {"opt2Frage12", SpeichereCode},
-        {"opt3Frage12", SpeichereCode},
-        {"optjaFrage13", SpeichereCode},
-        {"optneinFrage13", SpeichereCode},
-        {"optjaFrage14", SpeichereCode},
-        {"optneinFrage14", SpeichereCode},
-        {"optjaFrage15", SpeichereCode},
-        {"optneinFrage15", SpeichereCode},
-        {"optjaFrage16", SpeichereCode},
-        {"optneinFrage16", SpeichereCode},
-        {"optjaFrage17", SpeichereCode},
-        {"optneinFrage17", SpeichereCode},
-        {"optjaFrage18", SpeichereCode},
-        {"optneinFrage18", RegelNeinFrage18},
-        {"opt1Frage19", RegelGeophysikVorhanden},
-        {"opt2Frage19", RegelGeophysikVorhanden},
-        {"opt3Frage19", RegelGeophysikVorhanden},
-        {"opt4Frage19", RegelKeineGeophysik},
-        {"optjaFrage20", RegelJaGeophysikfrage},
-        {"optneinFrage20", SpeichereCode},
-        {"optjaFrage21", RegelJaGeophysikfrage},
-        {"optneinFrage21", SpeichereCode},
-        {"opt1Frage22", RegelKavernePruefenTVBefund},
-        {"opt2Frage22", RegelKavernePruefenTVBefund},
-        {"opt3Frage22", RegelTVBefund},
-        {"opt4Frage22", RegelTVBefund},
-        {"opt5Frage22", RegelTVBefund},
-        {"opt1Frage23", RegelTVBefund},
-        {"opt2Frage23", RegelTVBefund},
-        {"opt3Frage23", RegelTVBefund},
-        {"opt1Frage24", RegelTVBefund},
-        {"opt2Frage24", RegelTVBefund},
-        {"opt3Frage24", RegelAufsitzenPruefenTVBefund},
-        {"opt4Frage24", RegelTVBefund},
-        {"opt1Frage25", RegelTVBefund},
-        {"opt2Frage25", RegelTVBefund},
-        {"opt3Frage25", RegelTVBefund},
-        {"opt4Frage25", RegelTVBefund},
-        {"opt1Frage26", RegelTVBefund},
-        {"opt2Frage26", RegelTVBefund},
-        {"opt3Frage26", RegelTVBefund},
-        {"opt4Frage26", RegelTVBefund},
-        {"opt5Frage26", RegelTVBefund},
-        {"opt6Frage26", RegelTVBefund},
-        {"opt1Frage27", RegelTVBefund},
-        {"opt2Frage27", RegelTVBefund},
-        {"opt3Frage27", RegelTVBefund},
-        {"opt4Frage27", RegelTVBefund},
-        {"opt5Frage27", RegelTVBefund},
-        {"optjaFrage28", RegelTVBefund},
-        {"optneinFrage28", RegelTVBefund},
-        {"optjaFrage29", RegelTVBefund},
-        {"optneinFrage29", RegelTVBefund},
-        {"opt1Frage30", RegelTVBefund},
-        {"opt2Frage30", RegelTVBefund},
-        {"opt3Frage30", RegelTVBefund},
-        {"opt1Frage31", RegelTVBefund},
-        {"opt2Frage31", RegelTVBefund},
-        {"opt3Frage31", RegelTVBefund},
-        {"optjaFrage32", RegelTVBefund},
-        {"optneinFrage32", RegelTVBefund},
-        {"opt1Frage33", RegelFrage33Extrem},
-        {"opt2Frage33", RegelFrage33Deutlich},
-        {"opt3Frage33", RegelFrage33Gering},
-        {"optjaFrage34", RegelJaFrage34},
-        {"optneinFrage34", SpeichereCode},
-        {"optjaFrage35", RegelJaFrage35},
-        {"optneinFrage35", SpeichereCode},
-        {"opt1Frage36", RegelFrage36Abstand},
-        {"opt2Frage36", RegelFrage36Abstand},
-        {"opt3Frage36", RegelFrage36Abstand},
-        {"opt4Frage36", RegelFrage36NurEine},
-        {"optjaFrage37", RegelJaFrage37},
-        {"optneinFrage37", SpeichereCode},
-        {"optjaFrage38", RegelJaFrage38},
-        {"optneinFrage38", SpeichereCode},
-        {"optjaFrage39", RegelJaFrage39},
-        {"optneinFrage39", SpeichereCode},
-    };
+    static const auto tabelle = [] {
+        std::unordered_map<std::string_view, Eingaberegel> t;
+        for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
+            for (const auto& option : Frage(frage).optionen)
+                t[option.name] = StandardregelFuer(frage);
+        for (const Regelausnahme& ausnahme : Regelausnahmen)
+            t[OptionMitCode(ausnahme.frage, ausnahme.code)] = ausnahme.regel;
+        return t;
+    }();
     return tabelle;
 }
 
@@ -129,7 +84,8 @@ const std::unordered_map<std::string_view, Eingaberegel>& Regeltabelle() {
 
 Eingaberegel RegelFuer(std::string_view option) {
     const auto it = Regeltabelle().find(option);
-    assert(it != Regeltabelle().end());
+    if (it == Regeltabelle().end())
+        return nullptr;
     return it->second;
 }
 

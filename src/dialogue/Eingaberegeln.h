@@ -15,7 +15,8 @@ using Eingaberegel = void (*)(Dialog& dialog, const OptionOrt& ort);
 // Stores the option's plain code as its question's answer.
 void SpeichereCode(Dialog& dialog, const OptionOrt& ort);
 
-// The handler of an option; every option of the catalogue has one.
+// The handler of an option: the rule of its question unless the option has one of its
+// own. Every option of the catalogue has one; nullptr for a name that is no option.
 Eingaberegel RegelFuer(std::string_view option);
 
 // Runs the handler of the chosen option.

@@ -15,19 +15,18 @@ Seitenaufbau StartSeite() {
     return {Seite::Start,
             S(start::Caption),
             {
-                {Art::Label, "lblStart", S(start::Titel), 0, Schrift::Titel},
-                {Art::Label, "Autor", S(start::Autor), 0, Schrift::Gross},
-                {Art::Label, "Haftung", S(start::Haftung), 0, Schrift::Standard},
-                {Art::Knopf, "cmdStart", S(start::KnopfStart), 0, Schrift::Ueberschrift},
-                {Art::Knopf, "cmdEnde", S(start::KnopfEnde), 0, Schrift::Ueberschrift},
+                {Art::Label, S(start::TitelName), S(start::Titel), 0, Schrift::Titel},
+                {Art::Label, S(start::AutorName), S(start::Autor), 0, Schrift::Gross},
+                {Art::Label, S(start::HaftungName), S(start::Haftung), 0, Schrift::Standard},
+                {Art::Knopf, S(start::KnopfStartName), S(start::KnopfStart), 0, Schrift::Ueberschrift},
+                {Art::Knopf, S(start::KnopfEndeName), S(start::KnopfEnde), 0, Schrift::Ueberschrift},
             }};
 }
 
 Seitenaufbau FragebogenSeite(int p) {
     const auto& daten = FragebogenDaten(p);
     Seitenaufbau a{Fragebogen(p), S(daten.caption), {}};
-    a.elemente.push_back(
-        {Art::Label, S(daten.ueberschriftName), S(daten.ueberschrift), 0, Schrift::Ueberschrift});
+    a.elemente.push_back({Art::Label, S(daten.ueberschriftName), S(daten.ueberschrift), 0, Schrift::Ueberschrift});
     for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
         const auto& frage = Frage(q);
         a.elemente.push_back({Art::Rahmen, FrameName(q), FrameCaption(q), q});
@@ -71,20 +70,21 @@ Seitenaufbau AuswertungsSeite() {
 }
 
 Seitenaufbau AusdruckSeite() {
-    return {Seite::Ausdruck,
-            S(ausdruck::Caption),
-            {
-                {Art::Label, S(ausdruck::Ueberschrift), S(auswertung::UeberschriftBeschreibung), 0,
-                 Schrift::Ueberschrift},
-                {Art::Label, S(ausdruck::Text), "", 0},
-                {Art::Label, S(ausdruck::Uebersicht), "", 0},
-            }};
+    return {
+        Seite::Ausdruck,
+        S(ausdruck::Caption),
+        {
+            {Art::Label, S(ausdruck::Ueberschrift), S(auswertung::UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
+            {Art::Label, S(ausdruck::Text), "", 0},
+            {Art::Label, S(ausdruck::Uebersicht), "", 0},
+        }};
 }
 
 std::array<Seitenaufbau, SeitenAnzahl> AlleSeiten() {
     std::array<Seitenaufbau, SeitenAnzahl> seiten;
     seiten[0] = StartSeite();
-    for (int p = 1; p <= 8; ++p) seiten[static_cast<std::size_t>(p)] = FragebogenSeite(p);
+    for (int p = 1; p <= 8; ++p)
+        seiten[static_cast<std::size_t>(p)] = FragebogenSeite(p);
     seiten[static_cast<int>(Seite::Auswertung)] = AuswertungsSeite();
     seiten[static_cast<int>(Seite::Antwortenuebersicht)] = UebersichtsSeite();
     seiten[static_cast<int>(Seite::Ausdruck)] = AusdruckSeite();

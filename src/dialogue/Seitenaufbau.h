@@ -13,24 +13,24 @@ namespace quellwart {
 enum class Art { Label, Knopf, Option, Rahmen, Linie };
 
 enum class Schrift {
-    Standard,         // the pages' plain default font
-    Ueberschrift,     // bold sans-serif 13.5 points (headings)
-    Titel,            // bold sans-serif 18 points (program title)
-    Gross,            // plain sans-serif 13.5 points (credit line)
+    Standard,      // the pages' plain default font
+    Ueberschrift,  // bold sans-serif 13.5 points (headings)
+    Titel,         // bold sans-serif 18 points (program title)
+    Gross,         // plain sans-serif 13.5 points (credit line)
 };
 
 struct Steuerelement {
     Art art;
     std::string name;
-    std::string text;     // caption ("" for lines)
-    int frage = 0;        // question of a frame, its label and its options; 0 elsewhere
+    std::string text;  // caption ("" for lines)
+    int frage = 0;     // question of a frame, its label and its options; 0 elsewhere
     Schrift schrift = Schrift::Standard;
-    bool sichtbar = true; // visible at creation
+    bool sichtbar = true;  // visible at creation
 };
 
 struct Seitenaufbau {
     Seite seite;
-    std::string caption;  // window caption
+    std::string caption;                  // window caption
     std::vector<Steuerelement> elemente;  // in catalogue order
 };
 

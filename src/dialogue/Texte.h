@@ -1,5 +1,6 @@
 #pragma once
-// Messages of the page flow.
+// The titles of the message boxes, and the messages of the page flow: an open question,
+// exceeded limits without a cause, and the question before cancelling.
 
 #include <string_view>
 

@@ -26,8 +26,10 @@ void FuegeMassnahmenAn(Massnahmentext slots, std::string& massnahmen) {
     for (int slot = ErsterSlot; slot <= LetzterSlot; ++slot) {
         // A slot that holds nothing but one separator adds nothing; anything else (two
         // separators, a blank and a separator) is joined as it stands.
-        if (slots[slot] == Absatztrenner) slots[slot].clear();
-        if (slot != GradwortSlot) massnahmen += slots[slot];
+        if (slots[slot] == Absatztrenner)
+            slots[slot].clear();
+        if (slot != GradwortSlot)
+            massnahmen += slots[slot];
     }
 }
 

@@ -2,25 +2,36 @@
 // surface influences in the water and the hydrochemical findings.
 
 #include "measures/Massnahmentext.h"
+#include "model/Frageoperationen.h"
 
 namespace quellwart::massnahmen {
 
 namespace {
 
-constexpr const char* TruebeGleichmaessig = " Die Problematik der gleichmäßig auftretenden Trübe und Schwebstofführung sollte durch einen Neuausbau, d.h. den Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung, zu beheben sein.";
-constexpr const char* TruebeHorizontgebunden = " Da die Trübe und Schwebstofführung nur horizontgebunden auftritt oder bestimmten Ursachen zuordenbar ist, ist ganz allgemein eine Sanierung angebracht. Dies könnte eventuell durch den Einbau eines Sperrrohres einschließlich tieferer Abdichtung geschehen, falls sich die auffällige Stelle im oberen Brunnenabschnitt befindet.";
-constexpr const char* TruebeFoerdermodalitaeten = " Es könnte aber auch sein, dass bereits eine Änderung der Fördermodalitäten (z.B. geringere Entnahme pro Zeit über einen vergrößerten Zeitraum) eine Besserung verursacht.";
+constexpr const char* TruebeGleichmaessig =
+    " Die Problematik der gleichmäßig auftretenden Trübe und Schwebstofführung sollte durch einen Neuausbau, d.h. den Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung, zu beheben sein.";
+constexpr const char* TruebeHorizontgebunden =
+    " Da die Trübe und Schwebstofführung nur horizontgebunden auftritt oder bestimmten Ursachen zuordenbar ist, ist ganz allgemein eine Sanierung angebracht. Dies könnte eventuell durch den Einbau eines Sperrrohres einschließlich tieferer Abdichtung geschehen, falls sich die auffällige Stelle im oberen Brunnenabschnitt befindet.";
+constexpr const char* TruebeFoerdermodalitaeten =
+    " Es könnte aber auch sein, dass bereits eine Änderung der Fördermodalitäten (z.B. geringere Entnahme pro Zeit über einen vergrößerten Zeitraum) eine Besserung verursacht.";
 
-constexpr const char* Lochfrass = " Da offener Lochfraß festgestellt wurde, ist eine Sanierung in Form einer Reparatur oder eines Austausches des Sperrrohrs unabdingbar.";
-constexpr const char* Nachfall = " Da Nachfall zu einem Teil- oder Vollverschluß geführt hat, könnte wahrscheinlich das Erweitern bzw. Überbohren des vorhandenen Bohrlochs verbunden mit einem Neuausbau eine sinnvolle Lösung des Problems bieten.";
-constexpr const char* AbsandungBetriebsart = " Eine Änderung der Betriebsart bzw. der Fördermodalitäten (z.B. geringere Entnahme pro Zeit über einen vergrößerten Zeitraum) könnte bereits die Bohrlocherweiterung aufgrund von Absandung oder Schichtenaufblätterung bedeutend verlangsamen oder sogar zum Stillstand bringen.";
-constexpr const char* AbsandungSanierung = " Sollte dies nicht der Fall sein, scheint eine Sanierung angeraten. Diese könnte je nach Möglichkeit in Form des Einbaus einer verlorenen Rohrtour bestehen, falls sich die Absandungsstelle im unteren Brunnenteil befindet oder aber in Form eines Neuausbaus, d.h. dem Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung geschehen.";
+constexpr const char* Lochfrass =
+    " Da offener Lochfraß festgestellt wurde, ist eine Sanierung in Form einer Reparatur oder eines Austausches des Sperrrohrs unabdingbar.";
+constexpr const char* Nachfall =
+    " Da Nachfall zu einem Teil- oder Vollverschluß geführt hat, könnte wahrscheinlich das Erweitern bzw. Überbohren des vorhandenen Bohrlochs verbunden mit einem Neuausbau eine sinnvolle Lösung des Problems bieten.";
+constexpr const char* AbsandungBetriebsart =
+    " Eine Änderung der Betriebsart bzw. der Fördermodalitäten (z.B. geringere Entnahme pro Zeit über einen vergrößerten Zeitraum) könnte bereits die Bohrlocherweiterung aufgrund von Absandung oder Schichtenaufblätterung bedeutend verlangsamen oder sogar zum Stillstand bringen.";
+constexpr const char* AbsandungSanierung =
+    " Sollte dies nicht der Fall sein, scheint eine Sanierung angeraten. Diese könnte je nach Möglichkeit in Form des Einbaus einer verlorenen Rohrtour bestehen, falls sich die Absandungsstelle im unteren Brunnenteil befindet oder aber in Form eines Neuausbaus, d.h. dem Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung geschehen.";
 
-constexpr const char* OhneGeophysik = " Ohne geophysikalische Untersuchungskampagne sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine geophysikalische Untersuchung des Brunnens gemacht werden.";
-constexpr const char* GeophysikNichtStandard = " Es sollte eine erneute geophysikalische Untersuchungskampagne mit dem erforderlichen Standard gemacht werden, da die Untersuchung nicht dem gewünschten Standard entsprach.";
+constexpr const char* GeophysikFehlt =
+    " Ohne geophysikalische Untersuchungskampagne sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine geophysikalische Untersuchung des Brunnens gemacht werden.";
+constexpr const char* GeophysikNichtStandard =
+    " Es sollte eine erneute geophysikalische Untersuchungskampagne mit dem erforderlichen Standard gemacht werden, da die Untersuchung nicht dem gewünschten Standard entsprach.";
 
 // Surface influences (answer 18 is "ja").
-constexpr const char* OberflaecheOhneTV = " Ohne TV-Untersuchung kann nicht sicher festgestellt werden, welche Gründe es für die Oberflächeneinflüsse gibt. Deshalb sollte auf jeden Fall eine TV-Befahrung des Brunnens gemacht werden.";
+constexpr const char* OberflaecheOhneTV =
+    " Ohne TV-Untersuchung kann nicht sicher festgestellt werden, welche Gründe es für die Oberflächeneinflüsse gibt. Deshalb sollte auf jeden Fall eine TV-Befahrung des Brunnens gemacht werden.";
 
 // By the state of the casing, one text for exceeded limit values (answer 17 "ja") and
 // one for the other cases.
@@ -50,11 +61,16 @@ struct Hydrochemiesatz {
     const char* text;
 };
 constexpr Hydrochemiesatz Hydrochemiesaetze[] = {
-    {13, " Das seit längerer Zeit gleichmäßige Ansteigen eines oder mehrerer Analysenparameter sollte regelmäßig beobachtet werden."},
-    {14, " Erstmals sind bakteriologische Befunde aufgetreten. Es sollte durch regelmäßige Beobachtung untersucht werden, ob es sich um ein einmaliges Ereignis handelt oder ob von nun an öfter solche Befunde festzustellen sind. Eine Abklärung sollte auch durch erneute oder erstmalige Untersuchungen u.a. in der Suche nach der Ursache geschehen."},
-    {15, " Erstmals sind Inhaltsstoffe aus landwirtschaftlicher Nutzung aufgetreten. Es sollte durch regelmäßige Beobachtung untersucht werden, ob es sich um ein einmaliges Ereignis handelt oder ob von nun an öfter solche Befunde festzustellen sind. Eine Abklärung sollte auch durch erneute oder erstmalige Untersuchungen u.a. in der Suche nach der Ursache geschehen."},
-    {16, " Es sind anthropogene Substanzen im Wasser aufgetreten. Eine Abklärung der Ursache sollte durch erneute oder erstmalige Untersuchungen geschehen. Eventuell könnte die Ursache am Sperrrohr zu finden sein, die durch eine Sanierung behoben werden könnte."},
-    {17, " Die festgestellten Belastungen des Grundwassers haben zum Überschreiten der Grenzwerte der Trinkwasserverordnung geführt, deshalb ist eine Handlung dringend notwendig. Zunächst sollte durch erneute Untersuchungen und häufige Beobachtungen abgeklärt werden, wo die Ursache liegt und diese dann behoben werden."},
+    {13,
+     " Das seit längerer Zeit gleichmäßige Ansteigen eines oder mehrerer Analysenparameter sollte regelmäßig beobachtet werden."},
+    {14,
+     " Erstmals sind bakteriologische Befunde aufgetreten. Es sollte durch regelmäßige Beobachtung untersucht werden, ob es sich um ein einmaliges Ereignis handelt oder ob von nun an öfter solche Befunde festzustellen sind. Eine Abklärung sollte auch durch erneute oder erstmalige Untersuchungen u.a. in der Suche nach der Ursache geschehen."},
+    {15,
+     " Erstmals sind Inhaltsstoffe aus landwirtschaftlicher Nutzung aufgetreten. Es sollte durch regelmäßige Beobachtung untersucht werden, ob es sich um ein einmaliges Ereignis handelt oder ob von nun an öfter solche Befunde festzustellen sind. Eine Abklärung sollte auch durch erneute oder erstmalige Untersuchungen u.a. in der Suche nach der Ursache geschehen."},
+    {16,
+     " Es sind anthropogene Substanzen im Wasser aufgetreten. Eine Abklärung der Ursache sollte durch erneute oder erstmalige Untersuchungen geschehen. Eventuell könnte die Ursache am Sperrrohr zu finden sein, die durch eine Sanierung behoben werden könnte."},
+    {17,
+     " Die festgestellten Belastungen des Grundwassers haben zum Überschreiten der Grenzwerte der Trinkwasserverordnung geführt, deshalb ist eine Handlung dringend notwendig. Zunächst sollte durch erneute Untersuchungen und häufige Beobachtungen abgeklärt werden, wo die Ursache liegt und diese dann behoben werden."},
 };
 
 void ErmittleTruebe(const Antworten& antworten, std::string& slot) {
@@ -62,14 +78,15 @@ void ErmittleTruebe(const Antworten& antworten, std::string& slot) {
         slot = TruebeGleichmaessig;
     } else if (antworten[31] == 3) {
         slot = TruebeHorizontgebunden;
-        if (antworten[3] != 2) slot += TruebeFoerdermodalitaeten;  // not in sandstone
+        if (antworten[3] != 2)
+            slot += TruebeFoerdermodalitaeten;  // not in sandstone
     }
     SchliesseAbsatz(slot);
 }
 
 void ErmittleGeophysik(const Antworten& antworten, std::string& slot) {
-    if (antworten[19] == 0)
-        slot = OhneGeophysik;
+    if (OhneGeophysik(antworten))
+        slot = GeophysikFehlt;
     else if (antworten[20] == 0)
         slot = GeophysikNichtStandard;
     SchliesseAbsatz(slot);
@@ -78,9 +95,10 @@ void ErmittleGeophysik(const Antworten& antworten, std::string& slot) {
 // Slot 12. Where the casing is sound but pitting was found, this text also covers the
 // pitting, and the pitting paragraph of slot 8 is withdrawn.
 void ErmittleOberflaecheneinfluesse(const Antworten& antworten, Massnahmentext& slots) {
-    if (antworten[18] != 1) return;
+    if (antworten[18] != 1)
+        return;
     std::string& slot = slots[12];
-    if (antworten[5] == 0) {
+    if (OhneTVAufzeichnungen(antworten)) {
         slot = OberflaecheOhneTV;
     } else {
         const bool sperrrohrUnauffaellig = antworten[22] == 1 && antworten[23] == 1 && antworten[24] == 1;
@@ -98,10 +116,10 @@ void ErmittleOberflaecheneinfluesse(const Antworten& antworten, Massnahmentext& 
 
 void ErmittleHydrochemie(const Antworten& antworten, std::string& slot) {
     for (const Hydrochemiesatz& satz : Hydrochemiesaetze)
-        if (antworten[satz.frage] == 1) slot += satz.text;
+        if (antworten[satz.frage] == 1)
+            slot += satz.text;
     // Exceeded limit values alone, without any of the findings 13 to 16, say nothing here.
-    if (antworten[17] == 1 && antworten[13] == 0 && antworten[14] == 0 && antworten[15] == 0 &&
-        antworten[16] == 0)
+    if (GrenzwerteOhneUrsacheAus13Bis16(antworten))
         slot.clear();
     SchliesseAbsatz(slot);
 }
@@ -111,10 +129,12 @@ void ErmittleHydrochemie(const Antworten& antworten, std::string& slot) {
 void ErmittleBohrlochUndWasser(const Antworten& antworten, Massnahmentext& slots) {
     ErmittleTruebe(antworten, slots[7]);
 
-    if (antworten[32] == 1) slots[8] = Lochfrass;
+    if (antworten[32] == 1)
+        slots[8] = Lochfrass;
     SchliesseAbsatz(slots[8]);
 
-    if (antworten[29] == 1) slots[9] = Nachfall;
+    if (antworten[29] == 1)
+        slots[9] = Nachfall;
     SchliesseAbsatz(slots[9]);
 
     if (antworten[28] == 1) {

@@ -10,10 +10,10 @@ namespace {
 // The sentences on silting and the lost casing string. The yield-decline branch has its
 // own wording ("Diese" for the redevelopment instead of "Dies").
 struct Auflandungstexte {
-    const char* feinkorn;      // answer 30 is 3
-    const char* grobkorn;      // answer 30 is 2
-    const char* kaverne;       // lost casing string, by the caverns (answer 27)
-    const char* schichtfuge;   // lost casing string, by the bedding joints (answer 26)
+    const char* feinkorn;     // answer 30 is 3
+    const char* grobkorn;     // answer 30 is 2
+    const char* kaverne;      // lost casing string, by the caverns (answer 27)
+    const char* schichtfuge;  // lost casing string, by the bedding joints (answer 26)
 };
 
 constexpr Auflandungstexte OhneErgiebigkeitsabnahme = {
@@ -30,15 +30,19 @@ constexpr Auflandungstexte MitErgiebigkeitsabnahme = {
     " Diese könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Schicht- oder Bankungsfuge nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.",
 };
 
-constexpr const char* VerockerungKritisch = " Durch die Abnahme der Ergiebigkeit des Brunnens zusammen mit der kritischen Einschätzung der Situation durch das TV-Untersuchungsteam oder Mitarbeiter des WVU scheint eine Verockerung sehr wahrscheinlich. Die geeignete Maßnahme ist eine Regenerierung, die auch das Entsanden und das Entfernen von Auflandungen durch Abpumpen beinhalten sollte.";
-constexpr const char* Verockerung = " Die Abnahme der Ergiebigkeit des Brunnens scheint auf eine Verockerung hinzuweisen. Die geeignete Maßnahme ist eine Regenerierung, die eventuell ein Entsanden und Entfernen von Auflandungen durch Abpumpen beinhalten könnte.";
-constexpr const char* AufsitzenNichtBeurteilbar = " Um genaue Erkenntnisse über das Aufsitzen des Sperrrohrs auf dem Fels gewinnen zu können, ist zunächst eine Regenerierung erforderlich.";
+constexpr const char* VerockerungKritisch =
+    " Durch die Abnahme der Ergiebigkeit des Brunnens zusammen mit der kritischen Einschätzung der Situation durch das TV-Untersuchungsteam oder Mitarbeiter des WVU scheint eine Verockerung sehr wahrscheinlich. Die geeignete Maßnahme ist eine Regenerierung, die auch das Entsanden und das Entfernen von Auflandungen durch Abpumpen beinhalten sollte.";
+constexpr const char* Verockerung =
+    " Die Abnahme der Ergiebigkeit des Brunnens scheint auf eine Verockerung hinzuweisen. Die geeignete Maßnahme ist eine Regenerierung, die eventuell ein Entsanden und Entfernen von Auflandungen durch Abpumpen beinhalten könnte.";
+constexpr const char* AufsitzenNichtBeurteilbar =
+    " Um genaue Erkenntnisse über das Aufsitzen des Sperrrohrs auf dem Fels gewinnen zu können, ist zunächst eine Regenerierung erforderlich.";
 
 // Coarse silting (answer 30 is 2): the lost casing string, if any. The bedding joints
 // take precedence; the caverns are looked at only without bedding joints.
 void HaengeRohrtourAn(const Antworten& antworten, const Auflandungstexte& texte, std::string& slot) {
     if (antworten[26] < 2) {
-        if (antworten[27] >= 2) slot += texte.kaverne;
+        if (antworten[27] >= 2)
+            slot += texte.kaverne;
     } else {
         slot += texte.schichtfuge;
     }

@@ -8,29 +8,39 @@
 namespace quellwart::massnahmen {
 
 Wasserbefund ErmittleWasserbefund(const Antworten& antworten) {
-    if (antworten[16] == 1) return Wasserbefund::Anthropogen;
-    if (antworten[14] == 1) return Wasserbefund::Bakteriologisch;
-    if (antworten[15] == 1) return Wasserbefund::Landwirtschaftlich;
+    if (antworten[16] == 1)
+        return Wasserbefund::Anthropogen;
+    if (antworten[14] == 1)
+        return Wasserbefund::Bakteriologisch;
+    if (antworten[15] == 1)
+        return Wasserbefund::Landwirtschaftlich;
     return Wasserbefund::Keiner;
 }
 
 const char* TextFuer(const TexteJeWasserbefund& texte, Wasserbefund befund) {
     switch (befund) {
-        case Wasserbefund::Anthropogen: return texte.anthropogen;
-        case Wasserbefund::Bakteriologisch: return texte.bakteriologisch;
-        case Wasserbefund::Landwirtschaftlich: return texte.landwirtschaftlich;
-        case Wasserbefund::Keiner: return texte.keiner;
+    case Wasserbefund::Anthropogen:
+        return texte.anthropogen;
+    case Wasserbefund::Bakteriologisch:
+        return texte.bakteriologisch;
+    case Wasserbefund::Landwirtschaftlich:
+        return texte.landwirtschaftlich;
+    case Wasserbefund::Keiner:
+        return texte.keiner;
     }
     return nullptr;
 }
 
 namespace {
 
-constexpr const char* Sand = " Sollte der Brunnen Sand führen, könnte bereits eine Änderung der Fördermodalitäten (z.B. geringere Entnahme pro Zeit über einen vergrößerten Zeitraum) Erfolg bringen.";
+constexpr const char* Sand =
+    " Sollte der Brunnen Sand führen, könnte bereits eine Änderung der Fördermodalitäten (z.B. geringere Entnahme pro Zeit über einen vergrößerten Zeitraum) Erfolg bringen.";
 
 // Cavern at the casing foot (answer 22).
-constexpr const char* KaverneAnsatzweise = " Auch wenn die Sperrrohrfußkaverne nur ansatzweise vorhanden ist, scheint eine genauere Untersuchung sinnvoll. Sie sollte in regelmäßigen Abständen auf Weiterentwicklung beobachtet werden.";
-constexpr const char* KaverneKlein = " Da eine Sperrrohrfußkaverne eindeutig vorhanden ist, scheint eine genauere Untersuchung sinnvoll. Sie sollte in etwas häufigeren Abständen als üblich auf Weiterentwicklung beobachtet werden.";
+constexpr const char* KaverneAnsatzweise =
+    " Auch wenn die Sperrrohrfußkaverne nur ansatzweise vorhanden ist, scheint eine genauere Untersuchung sinnvoll. Sie sollte in regelmäßigen Abständen auf Weiterentwicklung beobachtet werden.";
+constexpr const char* KaverneKlein =
+    " Da eine Sperrrohrfußkaverne eindeutig vorhanden ist, scheint eine genauere Untersuchung sinnvoll. Sie sollte in etwas häufigeren Abständen als üblich auf Weiterentwicklung beobachtet werden.";
 constexpr TexteJeWasserbefund KaverneGrossA = {
     " Die vorhandene Sperrrohrfußkaverne zusammen mit den festgestellten anthropogenen Substanzen im Wasser und der erhöhten Ergiebigkeit legt die Vermutung nahe, dass die Ursache der Einflüsse am Sperrrohr zu finden ist. Ganz allgemein ist deshalb eine Sanierung angebracht, die wahrscheinlich in Form der Reparatur oder des Austausch des Sperrrohrs eventuell einschließlich tieferer Abdichtung geschehen könnte.",
     " Die vorhandene Sperrrohrfußkaverne zusammen mit den erstmals festgestellten bakteriologischen Befunden im Wasser und der erhöhten Ergiebigkeit legt die Vermutung nahe, dass die Ursache der Einflüsse am Sperrrohr zu finden ist. Ganz allgemein ist deshalb eine Sanierung angebracht, in Frage käme eventuell eine Sanierungmaßnahme in Form der Reparatur oder des Austausch des Sperrrohrs vielleicht einschließlich tieferer Abdichtung.",
@@ -45,11 +55,16 @@ constexpr TexteJeWasserbefund KaverneGrossB = {
 };
 
 // Flow behind the casing (answer 23).
-constexpr const char* HinterstroemungGeringMitGeophysik = " Da die Sperrrohrhinterströmung nur gering und schwierig festzustellen ist, sollte untersucht werden, ob sich hydrochemische Auffälligkeiten ergeben haben.";
-constexpr const char* HinterstroemungGeringOhneGeophysik = " Da die Sperrrohrhinterströmung nur gering und schwierig festzustellen ist, sollte untersucht werden, ob sich hydrochemische Auffälligkeiten ergeben haben. Gleichzeitig sollte durch eine geophysikalische Untersuchungskampagne die Hinterströmung genauer untersucht werden.";
-constexpr const char* HinterstroemungStarkA = " Da die Sperrrohrhinterströmung stark und gut erkennbar ist und durch diese vermutlich eine Ergiebigkeitserhöhung stattgefunden hat, scheint eine Sanierung unumgänglich. Diese könnte im Austausch oder der Reparatur des Sperrrohres eventuell einschließlich tieferer Abdichtung bestehen.";
-constexpr const char* HinterstroemungStarkAnthropogenB = " Da die Sperrrohrhinterströmung stark und gut erkennbar ist und anthropogene Substanzen im Wasser festgestellt wurden, scheint eine Sanierung erforderlich. Diese könnte im Austausch oder der Reparatur des Sperrrohres eventuell einschließlich tieferer Abdichtung bestehen, es sei denn, das Sperrrohrende befindet sich in großer Tiefe.";
-constexpr const char* HinterstroemungStarkB = " Da die Sperrrohrhinterströmung stark und gut erkennbar ist, könnte eine Sanierung erforderlich sein, es sei denn, das Sperrrohrende sitzt in großer Tiefe.";
+constexpr const char* HinterstroemungGeringMitGeophysik =
+    " Da die Sperrrohrhinterströmung nur gering und schwierig festzustellen ist, sollte untersucht werden, ob sich hydrochemische Auffälligkeiten ergeben haben.";
+constexpr const char* HinterstroemungGeringOhneGeophysik =
+    " Da die Sperrrohrhinterströmung nur gering und schwierig festzustellen ist, sollte untersucht werden, ob sich hydrochemische Auffälligkeiten ergeben haben. Gleichzeitig sollte durch eine geophysikalische Untersuchungskampagne die Hinterströmung genauer untersucht werden.";
+constexpr const char* HinterstroemungStarkA =
+    " Da die Sperrrohrhinterströmung stark und gut erkennbar ist und durch diese vermutlich eine Ergiebigkeitserhöhung stattgefunden hat, scheint eine Sanierung unumgänglich. Diese könnte im Austausch oder der Reparatur des Sperrrohres eventuell einschließlich tieferer Abdichtung bestehen.";
+constexpr const char* HinterstroemungStarkAnthropogenB =
+    " Da die Sperrrohrhinterströmung stark und gut erkennbar ist und anthropogene Substanzen im Wasser festgestellt wurden, scheint eine Sanierung erforderlich. Diese könnte im Austausch oder der Reparatur des Sperrrohres eventuell einschließlich tieferer Abdichtung bestehen, es sei denn, das Sperrrohrende befindet sich in großer Tiefe.";
+constexpr const char* HinterstroemungStarkB =
+    " Da die Sperrrohrhinterströmung stark und gut erkennbar ist, könnte eine Sanierung erforderlich sein, es sei denn, das Sperrrohrende sitzt in großer Tiefe.";
 
 // Seating of the casing on the rock (answer 24): only partly (2), not at all (3).
 constexpr TexteJeWasserbefund TeilweiseAufsitzendA = {
@@ -79,25 +94,34 @@ constexpr TexteJeWasserbefund NichtAufsitzendB = {
 
 const char* SperrrohrfusskaverneText(const Antworten& antworten, Wasserbefund befund) {
     switch (antworten[22]) {
-        case 2: return KaverneAnsatzweise;
-        case 3: return KaverneKlein;
-        case 4:
-        case 5:
-            if (VarianteA(antworten)) return TextFuer(KaverneGrossA, befund);
-            if (VarianteB(antworten)) return TextFuer(KaverneGrossB, befund);
-            return nullptr;
-        default: return nullptr;
+    case 2:
+        return KaverneAnsatzweise;
+    case 3:
+        return KaverneKlein;
+    case 4:
+    case 5:
+        if (VarianteA(antworten))
+            return TextFuer(KaverneGrossA, befund);
+        if (VarianteB(antworten))
+            return TextFuer(KaverneGrossB, befund);
+        return nullptr;
+    default:
+        return nullptr;
     }
 }
 
 const char* HinterstroemungText(const Antworten& antworten) {
     switch (antworten[23]) {
-        case 2: return antworten[20] == 1 ? HinterstroemungGeringMitGeophysik : HinterstroemungGeringOhneGeophysik;
-        case 3:
-            if (VarianteA(antworten)) return HinterstroemungStarkA;
-            if (VarianteB(antworten)) return antworten[16] == 1 ? HinterstroemungStarkAnthropogenB : HinterstroemungStarkB;
-            return nullptr;
-        default: return nullptr;
+    case 2:
+        return antworten[20] == 1 ? HinterstroemungGeringMitGeophysik : HinterstroemungGeringOhneGeophysik;
+    case 3:
+        if (VarianteA(antworten))
+            return HinterstroemungStarkA;
+        if (VarianteB(antworten))
+            return antworten[16] == 1 ? HinterstroemungStarkAnthropogenB : HinterstroemungStarkB;
+        return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -107,14 +131,17 @@ void ErmittleSperrrohrbefunde(const Antworten& antworten, Massnahmentext& slots)
     std::string& slot = slots[14];
     const Wasserbefund befund = ErmittleWasserbefund(antworten);
 
-    if (VarianteA(antworten) && antworten[3] == 2) slot += Sand;  // sandstone
+    if (VarianteA(antworten) && antworten[3] == 2)
+        slot += Sand;  // sandstone
     HaengeAn(slot, SperrrohrfusskaverneText(antworten, befund));
     HaengeAn(slot, HinterstroemungText(antworten));
 
     if (VarianteA(antworten)) {
         // One paragraph with the joints that follow: no separator here.
-        if (antworten[24] == 2) HaengeAn(slot, TextFuer(TeilweiseAufsitzendA, befund));
-        if (antworten[24] == 3) HaengeAn(slot, TextFuer(NichtAufsitzendA, befund));
+        if (antworten[24] == 2)
+            HaengeAn(slot, TextFuer(TeilweiseAufsitzendA, befund));
+        if (antworten[24] == 3)
+            HaengeAn(slot, TextFuer(NichtAufsitzendA, befund));
     } else if (VarianteB(antworten)) {
         // The casing paragraph is closed here, so that the joints begin a new one. Without
         // a seating finding it is closed only after a cavern or flow finding (or without

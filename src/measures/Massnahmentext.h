@@ -45,12 +45,12 @@ void FuegeMassnahmenAn(Massnahmentext slots, std::string& massnahmen);
 namespace massnahmen {
 
 // The rule blocks, each writing its slots; they run in this order.
-void ErmittleErkundungsluecken(const Antworten& antworten, Massnahmentext& slots);        // slots 1 to 3
+void ErmittleErkundungsluecken(const Antworten& antworten, Massnahmentext& slots);          // slots 1 to 3
 void ErmittleErgiebigkeitUndAuflandung(const Antworten& antworten, Massnahmentext& slots);  // slots 4, 5
-void ErmittleBohrlochUndWasser(const Antworten& antworten, Massnahmentext& slots);        // slots 7 to 13
-void ErmittleSperrrohrbefunde(const Antworten& antworten, Massnahmentext& slots);         // slot 14, casing
-void ErmittleKluefteUndKavernen(const Antworten& antworten, Massnahmentext& slots);       // slot 14 end, 15
-void ErmittleZeitverhalten(const Antworten& antworten, Massnahmentext& slots);            // slots 16, 17, 6, 18
+void ErmittleBohrlochUndWasser(const Antworten& antworten, Massnahmentext& slots);          // slots 7 to 13
+void ErmittleSperrrohrbefunde(const Antworten& antworten, Massnahmentext& slots);           // slot 14, casing
+void ErmittleKluefteUndKavernen(const Antworten& antworten, Massnahmentext& slots);         // slot 14 end, 15
+void ErmittleZeitverhalten(const Antworten& antworten, Massnahmentext& slots);              // slots 16, 17, 6, 18
 
 // Slot 14 and 15 rules come in two variants: A when the yield rose strongly (answer 12 is
 // 1), B when it fell strongly or hardly changed (answer 12 greater than 1).
@@ -72,12 +72,14 @@ const char* TextFuer(const TexteJeWasserbefund& texte, Wasserbefund befund);
 
 // Appends `text` to `slot` unless it is nullptr.
 inline void HaengeAn(std::string& slot, const char* text) {
-    if (text) slot += text;
+    if (text)
+        slot += text;
 }
 
 // Appends `Absatztrenner` to a slot that is not empty.
 inline void SchliesseAbsatz(std::string& slot) {
-    if (!slot.empty()) slot += Absatztrenner;
+    if (!slot.empty())
+        slot += Absatztrenner;
 }
 
 }  // namespace massnahmen

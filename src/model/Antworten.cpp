@@ -3,7 +3,8 @@
 namespace quellwart {
 
 void SetzeZurueckFuerStart(Erhebung& erhebung) {
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) erhebung.antworten[frage] = Offen;
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
+        erhebung.antworten[frage] = Offen;
     erhebung.massnahmen.clear();
     erhebung.beschreibung.clear();
 }

@@ -24,6 +24,21 @@ std::int16_t Antwortcode3(Code a, Code b, Code c);
 // Sum of the answers first to last, both included (8 and 9 count as they are).
 int Antwortsumme(const Antworten& antworten, int erste, int letzte);
 
+// Named conditions on the answers, for the rules and texts that ask them.
+
+// Question 5 says there are no TV records of the well.
+inline bool OhneTVAufzeichnungen(const Antworten& antworten) { return antworten[5] == Nein; }
+// Question 19 says there are no geophysical measurements.
+inline bool OhneGeophysik(const Antworten& antworten) { return antworten[19] == Nein; }
+// No hydrochemical finding: questions 13 to 18 are all "nein".
+bool KeinHydrochemischerBefund(const Antworten& antworten);
+// Drinking-water limits are exceeded (17 "ja") while none of questions 13 to 16 gives a
+// cause for it.
+bool GrenzwerteOhneUrsacheAus13Bis16(const Antworten& antworten);
+// Neither hydraulics nor hydrochemistry show a change: yield hardly changed (12 = 3) and
+// no hydrochemical finding.
+bool HydraulikUndHydrochemieUnauffaellig(const Antworten& antworten);
+
 // Answers that depend on TV records existing: 6, 7, 22 to 34 and 37 become open.
 void SetzeTVFragenZurueck(Antworten& antworten, Optionszugriff& optionen);
 // Answers that depend on geophysical measurements: 20, 21 and 35 become open.

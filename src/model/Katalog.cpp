@@ -28,8 +28,12 @@ constexpr OptionEintrag OptionenFrage4[] = {
 };
 constexpr OptionEintrag OptionenFrage5[] = {
     {"opt1Frage5", "Aufzeichnungen einer oder mehrerer TV-Befahrungen", 1},
-    {"opt2Frage5", "neben dem Videoband eine schriftliche Kurzdokumentation bzw. ein Befahrungsprotokoll der TV-Untersuchung", 2},
-    {"opt3Frage5", "neben dem Videoband einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Dokumentation aller tiefenbezogenen Auffälligkeiten und einer Wertung / Handlungsempfehlung", 3},
+    {"opt2Frage5",
+     "neben dem Videoband eine schriftliche Kurzdokumentation bzw. ein Befahrungsprotokoll der TV-Untersuchung",
+     2},
+    {"opt3Frage5",
+     "neben dem Videoband einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Dokumentation aller tiefenbezogenen Auffälligkeiten und einer Wertung / Handlungsempfehlung",
+     3},
     {"opt4Frage5", "keine Aufzeichnungen einer TV-Befahrung", 0},
 };
 constexpr OptionEintrag OptionenFrage6[] = {
@@ -88,7 +92,9 @@ constexpr OptionEintrag OptionenFrage18[] = {
 constexpr OptionEintrag OptionenFrage19[] = {
     {"opt1Frage19", "eine oder mehrere geophysikalische Untersuchungskam- pagnen im betreffenden Brunnen", 1},
     {"opt2Frage19", "außer dem Feldplot eine schriftliche Kurzdokumentation der Untersuchungen", 2},
-    {"opt3Frage19", "außer dem Feldplot einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Diskussion aller Messkurven und einer Wertung bzw. Handlungsempfehlung", 3},
+    {"opt3Frage19",
+     "außer dem Feldplot einen ausführlichen und detaillierten Ergebnisbericht mit expliziter Diskussion aller Messkurven und einer Wertung bzw. Handlungsempfehlung",
+     3},
     {"opt4Frage19", "keine geophysikalische Untersuchung", 0},
 };
 constexpr OptionEintrag OptionenFrage20[] = {
@@ -121,22 +127,38 @@ constexpr OptionEintrag OptionenFrage25[] = {
     {"opt1Frage25", "fehlend", 1},
     {"opt2Frage25", "Mehrere Klüfte stehen eng nebeneinander oder kreuzen sich", 2},
     {"opt3Frage25", "Die Kluft steht nicht steil (< 80 Grad Einfallswinkel)", 3},
-    {"opt4Frage25", "Die Kluft tritt in der oberen Brunnenhälfte klaffend, durchschlagend und/ oder mit Ausbrüchen auf", 4},
+    {"opt4Frage25",
+     "Die Kluft tritt in der oberen Brunnenhälfte klaffend, durchschlagend und/ oder mit Ausbrüchen auf",
+     4},
 };
 constexpr OptionEintrag OptionenFrage26[] = {
     {"opt1Frage26", "nicht vorhanden oder sehr schwach ausgebildet", 1},
-    {"opt2Frage26", "in größerer Zahl über das Schichtenprofil in annähernd gleichmäßiger, nicht allzu starker Ausprägung festzustellen", 2},
-    {"opt3Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände", 3},
+    {"opt2Frage26",
+     "in größerer Zahl über das Schichtenprofil in annähernd gleichmäßiger, nicht allzu starker Ausprägung festzustellen",
+     2},
+    {"opt3Frage26",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände",
+     3},
     {"opt4Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen", 4},
-    {"opt5Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß", 5},
-    {"opt6Frage26", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Schichtfugen in der oberen Brunnenhälfte", 6},
+    {"opt5Frage26",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß",
+     5},
+    {"opt6Frage26",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und teilweise offener Horizontalfuge/-spalte oder erkennbarer Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Schichtfugen in der oberen Brunnenhälfte",
+     6},
 };
 constexpr OptionEintrag OptionenFrage27[] = {
     {"opt1Frage27", "nicht vorhanden", 1},
-    {"opt2Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände", 2},
+    {"opt2Frage27",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen, jedoch ohne nennenswerte Felsüberstände",
+     2},
     {"opt3Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen", 3},
-    {"opt4Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß", 4},
-    {"opt5Frage27", "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Kaverne in der oberen Brunnenhälfte", 5},
+    {"opt4Frage27",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß",
+     4},
+    {"opt5Frage27",
+     "eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen sowie offensichtlich bestehender Zusammenhang zur Lithologie oder zum Grundwasserzufluß. Jedoch Ausbildung der subjektiv problematisch eingeschätzten Kaverne in der oberen Brunnenhälfte",
+     5},
 };
 constexpr OptionEintrag OptionenFrage28[] = {
     {"optjaFrage28", "ja", 1},
@@ -148,7 +170,9 @@ constexpr OptionEintrag OptionenFrage29[] = {
 };
 constexpr OptionEintrag OptionenFrage30[] = {
     {"opt1Frage30", "nicht vorhanden oder unbedeutend", 1},
-    {"opt2Frage30", "bedeutende bzw. mächtige Auflandung, vermutlich sandige, grobkörnige oder stückige Sedimente bzw. Nachfall", 2},
+    {"opt2Frage30",
+     "bedeutende bzw. mächtige Auflandung, vermutlich sandige, grobkörnige oder stückige Sedimente bzw. Nachfall",
+     2},
     {"opt3Frage30", "bedeutende bzw. mächtige Auflandung, vermutlich schluffig-tonige Feinstkornablagerungen", 3},
 };
 constexpr OptionEintrag OptionenFrage31[] = {
@@ -163,7 +187,9 @@ constexpr OptionEintrag OptionenFrage32[] = {
 constexpr OptionEintrag OptionenFrage33[] = {
     {"opt1Frage33", "extrem auffällig und stark, vermutlich auch folgebehaftet", 1},
     {"opt2Frage33", "deutlich ersichtlich, in ihrer Wirkung jedoch nicht abschätzbar", 2},
-    {"opt3Frage33", "nur bei genauer Betrachtung erkennbar, in überschaubarer Zeit noch keine Schadwirkung zu erwarten", 3},
+    {"opt3Frage33",
+     "nur bei genauer Betrachtung erkennbar, in überschaubarer Zeit noch keine Schadwirkung zu erwarten",
+     3},
 };
 constexpr OptionEintrag OptionenFrage34[] = {
     {"optjaFrage34", "ja", 1},
@@ -193,122 +219,116 @@ constexpr OptionEintrag OptionenFrage39[] = {
 };
 
 const std::array<FrageEintrag, 40> Fragen = {{
-    {0, 0, "", "", {}},
-    {1, 1, "lblFrage1",
+    {0, "", "", {}},
+    {1,
+     "lblFrage1",
      "Es gab an der Örtlichkeit eine Kernbohrung, von der die Ergebnisse der Aufnahme textlich und grafisch vorliegen? ",
      OptionenFrage1},
-    {2, 1, "lblFrage2",
+    {2,
+     "lblFrage2",
      "Aufnahme sowie Darstellung der Schichten sind gemäß DIN 4022/4023 vorgenommen bzw. in inhaltlich sehr enger Anlehnung an diese. Sollte dies nicht der Fall sein: Gibt es eine eher individuelle Beschreibung? ",
      OptionenFrage2},
-    {3, 1, "lblFrage3",
-     "Der Grundwasserleiter besteht aus:",
-     OptionenFrage3},
-    {4, 1, "lblFrage4",
+    {3, "lblFrage3", "Der Grundwasserleiter besteht aus:", OptionenFrage3},
+    {4,
+     "lblFrage4",
      "Es existieren Aussagen bzgl. Spülverlust, Kernverlust, besonders guter bzw. schlechter Bohrbarkeit oder ähnlicher Auffälligkeiten während der Ausführung der Bohrarbeiten? ",
      OptionenFrage4},
-    {5, 2, "lblFrage5",
-     "Es gibt:",
-     OptionenFrage5},
-    {6, 2, "lblFrage6",
+    {5, "lblFrage5", "Es gibt:", OptionenFrage5},
+    {6,
+     "lblFrage6",
      "Die Technik der TV-Anlage erlaubt neben einer Axialsicht auch Schrägsicht und/oder Radialsicht? ",
      OptionenFrage6},
-    {7, 2, "lblFrage7",
+    {7,
+     "lblFrage7",
      "TV-Untersuchungsteam und/oder Mitarbeiter des WVU sehen in den Ergebnissen der optischen Befahrung kritische Hinweise bzgl. Standsicherheit/Zeitbeständigkeit des Brunnens (Subjektive Einschätzung oder Analogieschlüsse)?",
      OptionenFrage7},
-    {8, 3, "lblFrage8",
+    {8,
+     "lblFrage8",
      "Es liegen ausgewertete Daten eines hydrologischen Pumpversuches aus der Zeit der Brunnenherstellung vor?",
      OptionenFrage8},
-    {9, 3, "lblFrage9",
+    {9,
+     "lblFrage9",
      "Es existieren Daten und Auswertungen eines Leistungspumpversuches aus der längeren Vergangenheit? ",
      OptionenFrage9},
-    {10, 3, "lblFrage10",
+    {10,
+     "lblFrage10",
      "Es liegen ausgewertete Daten eines neuerlichen hydraulischen Pumpversuches vor?",
      OptionenFrage10},
-    {11, 3, "lblFrage11",
+    {11,
+     "lblFrage11",
      "Es existieren ausgewertete Daten eines neuerlichen Leistungspumpversuches oder eines Pumpversuches zur Überwachung/Absenkung des Brunnens/Wasserspiegels?",
      OptionenFrage11},
-    {12, 3, "lblFrage12",
+    {12,
+     "lblFrage12",
      "Aquiferparameter und / oder Brunnenbetriebsdaten früheren und jüngeren Datums weichen stark voneinander ab:",
      OptionenFrage12},
-    {13, 4, "lblFrage13",
+    {13,
+     "lblFrage13",
      "Anhand diagrammatischer oder tabellarischer Darstellungen gibt es schon seit langer Zeit einen gleichmäßigen Trend (i. d. R. ein Ansteigen) eines oder mehrerer Analysenparameter?",
      OptionenFrage13},
-    {14, 4, "lblFrage14",
-     "Erstmals sind bakteriologisch auffällige Befunde aufgetreten?",
-     OptionenFrage14},
-    {15, 4, "lblFrage15",
+    {14, "lblFrage14", "Erstmals sind bakteriologisch auffällige Befunde aufgetreten?", OptionenFrage14},
+    {15,
+     "lblFrage15",
      "Erstmals sind Inhaltsstoffe im Brunnenwasser analysiert worden, die häufig von landwirtschaftlicher Flächennutzung herrühren wie bspw. Pestizide, oder bislang unauffällige Konzentrationen erhöhen sich auffällig wie z. B. Nitrat?",
      OptionenFrage15},
-    {16, 4, "lblFrage16",
+    {16,
+     "lblFrage16",
      "Bislang unauffällige Konzentrationen anthropogener Substanzen erhöhen sich auffällig oder treten erstmals auf wie z. B. Kohlenwasserstoffe, CKW, PAK, Schwermetalle u. a.?",
      OptionenFrage16},
-    {17, 4, "lblFrage17",
-     "Es wird/werden Grenzwert/e der Trinkwasserverordnung überschritten?",
-     OptionenFrage17},
-    {18, 4, "lblFrage18",
-     "Wasserproben indizieren eindeutige Oberflächeneinflüsse?",
-     OptionenFrage18},
-    {19, 5, "lblFrage19",
-     "Es gibt:",
-     OptionenFrage19},
-    {20, 5, "lblFrage20",
+    {17, "lblFrage17", "Es wird/werden Grenzwert/e der Trinkwasserverordnung überschritten?", OptionenFrage17},
+    {18, "lblFrage18", "Wasserproben indizieren eindeutige Oberflächeneinflüsse?", OptionenFrage18},
+    {19, "lblFrage19", "Es gibt:", OptionenFrage19},
+    {20,
+     "lblFrage20",
      "Die geophysikalischen Untersuchungen beinhalten zumindest SAL/TEMP, CAL, FLOW, GR und FEL?",
      OptionenFrage20},
-    {21, 5, "lblFrage21",
+    {21,
+     "lblFrage21",
      "Festgestellte Auffälligkeiten lassen sich mit den Resultaten der TV-Befahrung und/oder lithologischen Gegebenheiten korrelieren?",
      OptionenFrage21},
-    {22, 6, "lblFrage22",
-     "Sperrrohrfusskaverne:",
-     OptionenFrage22},
-    {23, 6, "lblFrage23",
-     "Hinweise auf Sperrrohrhinterströmung:",
-     OptionenFrage23},
-    {24, 6, "lblFrage24",
-     "Aufsitzen des Sperrrohres auf dem Fels:",
-     OptionenFrage24},
-    {25, 6, "lblFrage25",
-     "Klüfte und Spalten:",
-     OptionenFrage25},
-    {26, 6, "lblFrage26",
-     "Schichtfugen, Bankungsfugen:",
-     OptionenFrage26},
-    {27, 7, "lblFrage27",
-     "Kavernen und große Auskolkungen:",
-     OptionenFrage27},
-    {28, 7, "lblFrage28",
+    {22, "lblFrage22", "Sperrrohrfusskaverne:", OptionenFrage22},
+    {23, "lblFrage23", "Hinweise auf Sperrrohrhinterströmung:", OptionenFrage23},
+    {24, "lblFrage24", "Aufsitzen des Sperrrohres auf dem Fels:", OptionenFrage24},
+    {25, "lblFrage25", "Klüfte und Spalten:", OptionenFrage25},
+    {26, "lblFrage26", "Schichtfugen, Bankungsfugen:", OptionenFrage26},
+    {27, "lblFrage27", "Kavernen und große Auskolkungen:", OptionenFrage27},
+    {28,
+     "lblFrage28",
      "Absandungen und /oder Aufblätterungen an lithologischen Grenzen haben zur massiven Bohrlocherweiterung geführt?",
      OptionenFrage28},
-    {29, 7, "lblFrage29",
+    {29,
+     "lblFrage29",
      "Nachfall von Gesteinsausbrüchen aus dem Hangenden hat zu Teil- oder Vollverschluß im Bohrloch geführt?",
      OptionenFrage29},
-    {30, 7, "lblFrage30",
-     "Auflandung im Brunnentiefsten:",
-     OptionenFrage30},
-    {31, 7, "lblFrage31",
-     "Trübe und Schwebstoffführung:",
-     OptionenFrage31},
-    {32, 7, "lblFrage32",
-     "Offener Lochfraß oder kritische Korrosion feststellbar?",
-     OptionenFrage32},
-    {33, 8, "lblFrage33",
+    {30, "lblFrage30", "Auflandung im Brunnentiefsten:", OptionenFrage30},
+    {31, "lblFrage31", "Trübe und Schwebstoffführung:", OptionenFrage31},
+    {32, "lblFrage32", "Offener Lochfraß oder kritische Korrosion feststellbar?", OptionenFrage32},
+    {33,
+     "lblFrage33",
      "Die feststellbaren Alterungserscheinungen werden subjektiv oder auf Grundlage der Bearbeitung der Fragebögen 6 und 7 angesehen als:",
      OptionenFrage33},
-    {34, 8, "lblFrage34",
+    {34,
+     "lblFrage34",
      "Die TV-Befahrung ist eine Wiederholungsuntersuchung, d.h. eine vergleichbare Befahrung wurde zuvor - in einem nach Frage 36 spezifizierten Zeitraum - schon einmal vorgenommen?",
      OptionenFrage34},
-    {35, 8, "lblFrage35",
+    {35,
+     "lblFrage35",
      "Geophysikalische Messungen sind mindestens zu zwei mehr als ein Jahr auseinanderliegenden Zeitpunkten ausgeführt worden?",
      OptionenFrage35},
-    {36, 8, "lblFrage36",
+    {36,
+     "lblFrage36",
      "Der zeitliche Abstand zwischen den beiden zuletzt durchgeführten TV-Untersuchungen betrug:",
      OptionenFrage36},
-    {37, 8, "lblFrage37",
+    {37,
+     "lblFrage37",
      "Sind anhand der letzten beiden optischen Untersuchungen stärkere Veränderungen erkennbar, die eindeutig dem Zeitraum zwischen diesen Untersuchungen zuzuordnen sind?",
      OptionenFrage37},
-    {38, 8, "lblFrage38",
+    {38,
+     "lblFrage38",
      "Veränderungen zwischen den beiden letzten Untersuchungen sind auch erkennbar anhand hydraulischer und/oder hydrochemischer Kennwerte?",
      OptionenFrage38},
-    {39, 8, "lblFrage39",
+    {39,
+     "lblFrage39",
      "Relativ zu Brunnen der Umgebung oder solchen mit gleicher Lithologie wird die Situation hier deutlich kritischer angesehen und/oder gemessene Vergrößerungen des Querschnitts übersteigen in den letzten 5 Jahren den 50%-Wert?",
      OptionenFrage39},
 }};
@@ -326,9 +346,18 @@ const std::array<FragebogenEintrag, 9> Frageboegen = {{
 }};
 
 constexpr std::string_view SeitenNamen[SeitenAnzahl] = {
-    "frmStart",       "frmFragebogen1", "frmFragebogen2", "frmFragebogen3",
-    "frmFragebogen4", "frmFragebogen5", "frmFragebogen6", "frmFragebogen7",
-    "frmFragebogen8", "frmAuswertung",  "frmAntwortenübersicht", "frmAusdruck",
+    "frmStart",
+    "frmFragebogen1",
+    "frmFragebogen2",
+    "frmFragebogen3",
+    "frmFragebogen4",
+    "frmFragebogen5",
+    "frmFragebogen6",
+    "frmFragebogen7",
+    "frmFragebogen8",
+    "frmAuswertung",
+    "frmAntwortenübersicht",
+    "frmAusdruck",
 };
 
 constexpr std::string_view KnopfWeiter = "&Weiter zum nächsten Fragebogen";
@@ -341,11 +370,12 @@ std::array<std::vector<KnopfEintrag>, 9> BaueKnoepfe() {
     for (int p = 1; p <= 8; ++p) {
         const std::string n = std::to_string(p);
         if (p < 8)
-            knoepfe[p].push_back({"cmdWeiterForm" + n, KnopfWeiter});
+            knoepfe[p].push_back({Knopfzweck::Weiter, "cmdWeiterForm" + n, KnopfWeiter});
         else
-            knoepfe[p].push_back({"cmdAuswertungForm8", KnopfAuswertung});
-        if (p > 1) knoepfe[p].push_back({"cmdZurückForm" + n, KnopfZurueck});
-        knoepfe[p].push_back({"cmdAbbruchForm" + n, KnopfAbbrechen});
+            knoepfe[p].push_back({Knopfzweck::Auswertung, "cmdAuswertungForm8", KnopfAuswertung});
+        if (p > 1)
+            knoepfe[p].push_back({Knopfzweck::Zurueck, "cmdZurückForm" + n, KnopfZurueck});
+        knoepfe[p].push_back({Knopfzweck::Abbrechen, "cmdAbbruchForm" + n, KnopfAbbrechen});
     }
     return knoepfe;
 }
@@ -356,7 +386,8 @@ std::string_view SeitenName(Seite seite) { return SeitenNamen[static_cast<int>(s
 
 std::optional<Seite> SeiteAusName(std::string_view name) {
     for (int i = 0; i < SeitenAnzahl; ++i)
-        if (SeitenNamen[i] == name) return static_cast<Seite>(i);
+        if (SeitenNamen[i] == name)
+            return static_cast<Seite>(i);
     return std::nullopt;
 }
 
@@ -370,6 +401,14 @@ const FragebogenEintrag& FragebogenDaten(int nummer) {
     return Frageboegen[static_cast<std::size_t>(nummer)];
 }
 
+int FragebogenVonFrage(int frage) {
+    assert(frage >= ErsteFrage && frage <= LetzteFrage);
+    int nummer = 1;
+    while (Frageboegen[static_cast<std::size_t>(nummer)].letzteFrage < frage)
+        ++nummer;
+    return nummer;
+}
+
 std::optional<OptionOrt> FindeOption(std::string_view name) {
     static const auto index = [] {
         std::unordered_map<std::string_view, OptionOrt> m;
@@ -379,7 +418,8 @@ std::optional<OptionOrt> FindeOption(std::string_view name) {
         return m;
     }();
     const auto it = index.find(name);
-    if (it == index.end()) return std::nullopt;
+    if (it == index.end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -387,6 +427,14 @@ std::string_view OptionCaption(std::string_view name) {
     const auto ort = FindeOption(name);
     assert(ort);
     return ort->option->caption;
+}
+
+std::string_view OptionMitCode(int frage, Code code) {
+    for (const auto& option : Frage(frage).optionen)
+        if (option.code == code)
+            return option.name;
+    assert(false);
+    return {};
 }
 
 std::string FrameName(int frage) { return "fraFrage" + std::to_string(frage); }

@@ -43,9 +43,8 @@ struct OptionEintrag {
 
 struct FrageEintrag {
     int nummer;
-    int fragebogen;            // page 1 to 8
-    std::string_view label;    // `lblFrage9`
-    std::string_view text;     // the question's label text
+    std::string_view label;                   // `lblFrage9`
+    std::string_view text;                    // the question's label text
     std::span<const OptionEintrag> optionen;  // in catalogue order (ja before nein)
 };
 
@@ -58,8 +57,10 @@ struct FragebogenEintrag {
     int letzteFrage;
 };
 
-const FrageEintrag& Frage(int nummer);          // 1 to 39
+const FrageEintrag& Frage(int nummer);                 // 1 to 39
 const FragebogenEintrag& FragebogenDaten(int nummer);  // 1 to 8
+// The questionnaire (1 to 8) that holds the question, from the questionnaires' ranges.
+int FragebogenVonFrage(int frage);
 
 struct OptionOrt {
     const FrageEintrag* frage;
@@ -71,20 +72,31 @@ std::optional<OptionOrt> FindeOption(std::string_view name);
 // Caption of an option; the name must exist.
 std::string_view OptionCaption(std::string_view name);
 
+// Name of the option of the question whose plain code is `code`; it must exist.
+std::string_view OptionMitCode(int frage, Code code);
+
 // Frame of a question: `fraFrage9`, caption "Frage 9".
 std::string FrameName(int frage);
 std::string FrameCaption(int frage);
 
-// Command buttons of the questionnaire pages.
+// Command buttons of the questionnaire pages and what each of them does.
+enum class Knopfzweck { Weiter, Auswertung, Zurueck, Abbrechen };
 struct KnopfEintrag {
-    std::string name;
+    Knopfzweck zweck;
+    std::string name;  // `cmdWeiterForm3`, `cmdAuswertungForm8`, `cmdZurückForm3`, `cmdAbbruchForm3`
     std::string_view caption;
 };
 // Forward (or evaluation on page 8), back (not on page 1) and cancel, left to right.
 std::span<const KnopfEintrag> FragebogenKnoepfe(int nummer);
 
-// The start page.
+// The start page: control names and captions.
 namespace start {
+inline constexpr std::string_view TitelName = "lblStart";
+inline constexpr std::string_view AutorName = "Autor";
+inline constexpr std::string_view HaftungName = "Haftung";
+inline constexpr std::string_view KnopfStartName = "cmdStart";
+inline constexpr std::string_view KnopfEndeName = "cmdEnde";
+
 inline constexpr std::string_view Caption = "Startformular";
 inline constexpr std::string_view Titel = "Quellwart";
 inline constexpr std::string_view Autor =

@@ -30,7 +30,8 @@ std::u32string ZuUtf32(std::string_view s) {
         std::size_t j = 1;
         for (; j < laenge && i + j < s.size() && IstFolgebyte(static_cast<unsigned char>(s[i + j])); ++j)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-        if (j < laenge) cp = 0xFFFD;
+        if (j < laenge)
+            cp = 0xFFFD;
         aus.push_back(cp);
         i += j;
     }
@@ -63,14 +64,17 @@ std::string ZuUtf8(std::u32string_view text) {
 std::size_t Zeichenzahl(std::string_view s) {
     std::size_t n = 0;
     for (char c : s)
-        if (!IstFolgebyte(static_cast<unsigned char>(c))) ++n;
+        if (!IstFolgebyte(static_cast<unsigned char>(c)))
+            ++n;
     return n;
 }
 
 std::string OhneLetztesZeichen(std::string_view s) {
-    if (s.empty()) return {};
+    if (s.empty())
+        return {};
     std::size_t ende = s.size() - 1;
-    while (ende > 0 && IstFolgebyte(static_cast<unsigned char>(s[ende]))) --ende;
+    while (ende > 0 && IstFolgebyte(static_cast<unsigned char>(s[ende])))
+        --ende;
     return std::string(s.substr(0, ende));
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/Codetabelle.h"
 #include "model/Katalog.h"
 
 namespace quellwart {
@@ -32,15 +33,14 @@ struct Zuordnung {
 constexpr std::string_view NichtBeantwortet = "konnte nicht beantwortet werden";
 
 std::string Text(const Bezeichnung& bezeichnung) {
-    if (!bezeichnung.option.empty()) return std::string(OptionCaption(bezeichnung.option));
+    if (!bezeichnung.option.empty())
+        return std::string(OptionCaption(bezeichnung.option));
     return std::string(bezeichnung.text);
 }
 
 std::string Ordne(const Zuordnung& zuordnung, Code code) {
-    for (const auto& zeile : zuordnung.zeilen) {
-        if (zeile.code == code) return Text(zeile.bezeichnung);
-    }
-    return Text(zuordnung.sonst);
+    const Zeile* zeile = ZeileFuer(zuordnung.zeilen, code);
+    return Text(zeile ? zeile->bezeichnung : zuordnung.sonst);
 }
 
 constexpr Zeile JaNeinZeilen[] = {

@@ -1,5 +1,5 @@
 #pragma once
-// `modAntwortenzuordnung`: the short German label of an answer, as the summary shows it.
+// The short German label of an answer, as the summary shows it.
 // Each operation has its own fallback for codes it does not list.
 
 #include <string>

@@ -3,13 +3,14 @@
 #include <iterator>
 #include <string_view>
 
+#include "model/Katalog.h"
+#include "model/Zeichen.h"
 #include "summary/Antwortenzuordnung.h"
 
 namespace quellwart {
 
 namespace {
 
-constexpr std::string_view Zeilenende = "\r\n";
 constexpr std::string_view VorDemLabel = "    ";
 
 using Beschrifter = std::string (*)(const Antworten&, int frage);
@@ -67,64 +68,60 @@ constexpr Fragezeile Fragezeilen[] = {
     {36, " 36. Zeitlicher Abstand der zuletzt durchgeführten Untersuchungen?", AusCode<TextZeitabstand>},
     {37, " 37. Veränderungen zwischen letzten beiden Untersuchungen?", TextJaNein},
     {38, " 38. Veränderungen auch an Hydraulik und Hydrochemie erkennbar?", TextJaNein},
-    {39, " 39. Im Vergleich zu um liegenden Brunnen Situation kritischer oder gemessene Vergrößerung des Querschnitts über 50%?", TextJaNein},
+    {39,
+     " 39. Im Vergleich zu um liegenden Brunnen Situation kritischer oder gemessene Vergrößerung des Querschnitts über 50%?",
+     TextJaNein},
 };
 static_assert(std::size(Fragezeilen) == LetzteFrage);
 
 constexpr bool InFragenfolge() {
     for (std::size_t i = 0; i < std::size(Fragezeilen); ++i) {
-        if (Fragezeilen[i].frage != static_cast<int>(i) + 1) return false;
+        if (Fragezeilen[i].frage != static_cast<int>(i) + 1)
+            return false;
     }
     return true;
 }
 static_assert(InFragenfolge());
 
+// One block per questionnaire page, holding the questions of that page.
 struct Block {
-    bool beginntMitLeerzeile;          // only the first block: the text starts with an empty line
-    std::string_view ueberschrift;     // empty: the block continues the heading of the one before
-    int ersteFrage;
-    int letzteFrage;
-    bool endetMitLeerzeile;            // an empty line before the next heading
+    bool beginntMitLeerzeile;       // only the first block: the text starts with an empty line
+    std::string_view ueberschrift;  // empty: the block continues the heading of the one before
+    bool endetMitLeerzeile;         // an empty line before the next heading
 };
 
 // The TV findings of pages 6 and 7 stand under one heading without a gap between them.
 constexpr Block Bloecke[] = {
-    {true, "  Schichtenaufbau:", 1, 4, true},
-    {false, "  Optische Untersuchung:", 5, 7, true},
-    {false, "  Brunnen- bzw. Geohydraulik:", 8, 12, true},
-    {false, "  Hydrochemische Charakteristika:", 13, 18, true},
-    {false, "  Geophysikalische Untersuchungen:", 19, 21, true},
-    {false, "  Detaillierte Ergebnisabfrage Brunnen-TV:", 22, 26, false},
-    {false, "", 27, 32, true},
-    {false, "  Feststellungen zur Zeitveränderlichkeit:", 33, 39, true},
+    {true, "  Schichtenaufbau:", true},
+    {false, "  Optische Untersuchung:", true},
+    {false, "  Brunnen- bzw. Geohydraulik:", true},
+    {false, "  Hydrochemische Charakteristika:", true},
+    {false, "  Geophysikalische Untersuchungen:", true},
+    {false, "  Detaillierte Ergebnisabfrage Brunnen-TV:", false},
+    {false, "", true},
+    {false, "  Feststellungen zur Zeitveränderlichkeit:", true},
 };
 static_assert(std::size(Bloecke) == 8);
 
-constexpr bool DeckenAlleFragen() {
-    int naechste = ErsteFrage;
-    for (const Block& block : Bloecke) {
-        if (block.ersteFrage != naechste || block.letzteFrage < block.ersteFrage) return false;
-        naechste = block.letzteFrage + 1;
-    }
-    return naechste == LetzteFrage + 1;
-}
-static_assert(DeckenAlleFragen());
-
-std::string Baue(const Block& block, const Antworten& antworten) {
+std::string Baue(int fragebogen, const Antworten& antworten) {
+    const Block& block = Bloecke[fragebogen - 1];
+    const auto& daten = FragebogenDaten(fragebogen);
     std::string text;
-    if (block.beginntMitLeerzeile) text += Zeilenende;
+    if (block.beginntMitLeerzeile)
+        text += CrLf;
     if (!block.ueberschrift.empty()) {
         text += block.ueberschrift;
-        text += Zeilenende;
+        text += CrLf;
     }
-    for (int frage = block.ersteFrage; frage <= block.letzteFrage; ++frage) {
+    for (int frage = daten.ersteFrage; frage <= daten.letzteFrage; ++frage) {
         const Fragezeile& zeile = Fragezeilen[frage - 1];
         text += zeile.text;
         text += VorDemLabel;
         text += zeile.label(antworten, zeile.frage);
-        text += Zeilenende;
+        text += CrLf;
     }
-    if (block.endetMitLeerzeile) text += Zeilenende;
+    if (block.endetMitLeerzeile)
+        text += CrLf;
     return text;
 }
 
@@ -132,13 +129,15 @@ std::string Baue(const Block& block, const Antworten& antworten) {
 
 std::array<std::string, 8> Zusammenfassungsbloecke(const Antworten& antworten) {
     std::array<std::string, 8> bloecke;
-    for (std::size_t i = 0; i < bloecke.size(); ++i) bloecke[i] = Baue(Bloecke[i], antworten);
+    for (int fragebogen = 1; fragebogen <= 8; ++fragebogen)
+        bloecke[static_cast<std::size_t>(fragebogen - 1)] = Baue(fragebogen, antworten);
     return bloecke;
 }
 
 std::string Zusammenfassungstext(const Antworten& antworten) {
     std::string text;
-    for (const auto& block : Zusammenfassungsbloecke(antworten)) text += block;
+    for (const auto& block : Zusammenfassungsbloecke(antworten))
+        text += block;
     return text;
 }
 

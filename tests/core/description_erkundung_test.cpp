@@ -24,23 +24,26 @@ TEST(BeschreibungSchichtenaufbau, TextJeAufnahmeGesteinUndBohrbefund) {
                   "Magmatit, Metamorphit oder Kalkstein ist.\r\n"},
         {"keine Aufzeichnungen, Bohrbefund bei sonstigem Gestein",
          {{1, 0}, {2, 0}, {3, 3}, {4, 1}},
-         Anfang + "nicht aufgenommen. Ohne Aufzeichnungen kann eigentlich nur vermutet werden, dass der "
-                  "Grundwasserleiter aus sonstigem Material besteht, das weder Sandstein noch geklüfteter "
-                  "Magmatit, Metamorphit oder Kalkstein ist." +
+         Anfang +
+             "nicht aufgenommen. Ohne Aufzeichnungen kann eigentlich nur vermutet werden, dass der "
+             "Grundwasserleiter aus sonstigem Material besteht, das weder Sandstein noch geklüfteter "
+             "Magmatit, Metamorphit oder Kalkstein ist." +
              Bohrung + ".\r\n"},
         {"nur Kernbohrung, Kluftgestein mit Bohrbefund",
          {{1, 1}, {2, 0}, {3, 1}, {4, 1}},
-         Anfang + "durch eine Kernbohrung aufgenommen. Daraus ist ersichtlich, dass der Grundwasserleiter aus "
-                  "geklüfteten Magmatiten, Metamorphiten oder Kalkstein besteht. Geklüfteter Magmatit, "
-                  "Metamorphit oder Kalkstein kann auf eine erhöhte Zeitbeständigkeit hinweisen." +
+         Anfang +
+             "durch eine Kernbohrung aufgenommen. Daraus ist ersichtlich, dass der Grundwasserleiter aus "
+             "geklüfteten Magmatiten, Metamorphiten oder Kalkstein besteht. Geklüfteter Magmatit, "
+             "Metamorphit oder Kalkstein kann auf eine erhöhte Zeitbeständigkeit hinweisen." +
              Bohrung +
              ", was vermuten läßt, dass Auffälligkeiten bereits beim Bohren entstanden sein können und sich "
              "nicht merklich weiterentwickelt haben.\r\n"},
         {"nur Schichtenverzeichnis, Sandstein mit Bohrbefund",
          {{1, 0}, {2, 1}, {3, 2}, {4, 1}},
-         Anfang + "durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023 aufgenommen. Daraus ist "
-                  "ersichtlich, dass der Grundwasserleiter aus Sandstein besteht. Sandstein kann auf eine "
-                  "verringerte Zeitbeständigkeit hinweisen." +
+         Anfang +
+             "durch Aufnahme und Darstellung der Schichten gemäß DIN 4022/4023 aufgenommen. Daraus ist "
+             "ersichtlich, dass der Grundwasserleiter aus Sandstein besteht. Sandstein kann auf eine "
+             "verringerte Zeitbeständigkeit hinweisen." +
              Bohrung +
              ". Zwar können Auffälligkeiten bereits beim Bohren entstanden sein, vermutlich entwickeln sie sich "
              "jedoch im Laufe der Zeit weiter.\r\n"},
@@ -51,8 +54,7 @@ TEST(BeschreibungSchichtenaufbau, TextJeAufnahmeGesteinUndBohrbefund) {
                   "Sandstein kann auf eine verringerte Zeitbeständigkeit hinweisen.\r\n"},
         {"offene Antworten lassen Methode und Gestein leer",
          {{1, 9}, {2, 0}, {3, 9}, {4, 1}},
-         Anfang + " aufgenommen. Daraus ist ersichtlich, dass der Grundwasserleiter aus  besteht" + Bohrung +
-             ".\r\n"},
+         Anfang + " aufgenommen. Daraus ist ersichtlich, dass der Grundwasserleiter aus  besteht" + Bohrung + ".\r\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -27,13 +27,15 @@ TEST(BeschreibungHydraulik, TextJePumpversuchenUndErgiebigkeit) {
              KeineAussage + Annahme + "\r\n"},
         {"hydrologisch beide, Leistung nur neu: Vergleich möglich",
          {{8, 1}, {9, 0}, {10, 1}, {11, 1}, {12, 1}},
-         Anfang + "durch ausgewertete Daten von hydrologischen Pumpversuchen neueren und älteren Datums und "
-                  "eines Leistungspumpversuchs neueren Datums dokumentiert." +
+         Anfang +
+             "durch ausgewertete Daten von hydrologischen Pumpversuchen neueren und älteren Datums und "
+             "eines Leistungspumpversuchs neueren Datums dokumentiert." +
              Lage + Verbessert + "\r\n"},
         {"alle Pumpversuche",
          {{8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 3}},
-         Anfang + "durch ausgewertete Daten von hydrologischen Pumpversuchen neueren und älteren Datums und von "
-                  "Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
+         Anfang +
+             "durch ausgewertete Daten von hydrologischen Pumpversuchen neueren und älteren Datums und von "
+             "Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
              Lage + Unveraendert + ".\r\n"},
         {"nur älterer Leistungspumpversuch, Ergiebigkeit verringert",
          {{8, 0}, {9, 1}, {10, 0}, {11, 0}, {12, 2}},
@@ -46,19 +48,31 @@ TEST(BeschreibungHydraulik, TextJePumpversuchenUndErgiebigkeit) {
          {{8, 0}, {9, 1}, {10, 0}, {11, 1}, {12, 3}},
          Anfang + "durch ausgewertete Daten von Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
              Lage + Unveraendert + ".\r\n"},
+        {"Leistung beide, hydrologisch nur alt: Vergleich möglich",
+         {{8, 1}, {9, 1}, {10, 0}, {11, 1}, {12, 3}},
+         Anfang +
+             "durch ausgewertete Daten eines hydrologischen Pumpversuchs älteren Datums und von "
+             "Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
+             Lage + Unveraendert + ".\r\n"},
+        {"Leistung beide, hydrologisch nur neu: Vergleich möglich",
+         {{8, 0}, {9, 1}, {10, 1}, {11, 1}, {12, 3}},
+         Anfang +
+             "durch ausgewertete Daten eines hydrologischen Pumpversuchs neueren Datums und von "
+             "Leistungspumpversuchen neueren und älteren Datums dokumentiert." +
+             Lage + Unveraendert + ".\r\n"},
         {"nur älterer hydrologischer Pumpversuch",
          {{8, 1}, {9, 0}, {10, 0}, {11, 0}, {12, 1}},
-         Anfang + "durch ausgewertete Daten eines hydrologischen Pumpversuchs älteren Datums dokumentiert." +
-             Lage + Verbessert + Annahme + "\r\n"},
+         Anfang + "durch ausgewertete Daten eines hydrologischen Pumpversuchs älteren Datums dokumentiert." + Lage +
+             Verbessert + Annahme + "\r\n"},
         {"je ein Pumpversuch, kein Vergleich",
          {{8, 0}, {9, 1}, {10, 1}, {11, 0}, {12, 3}},
-         Anfang + "durch ausgewertete Daten eines hydrologischen Pumpversuchs neueren Datums und eines "
-                  "Leistungspumpversuchs älteren Datums dokumentiert." +
+         Anfang +
+             "durch ausgewertete Daten eines hydrologischen Pumpversuchs neueren Datums und eines "
+             "Leistungspumpversuchs älteren Datums dokumentiert." +
              Lage + Unveraendert + KeineAussage + Annahme + "\r\n"},
         {"unbekannter Code: keine Datenangabe und kein Vergleich",
          {{8, 9}, {9, 1}, {10, 0}, {11, 1}, {12, 3}},
-         Anfang + "durch ausgewertete Daten dokumentiert." + Lage + Unveraendert + KeineAussage + Annahme +
-             "\r\n"},
+         Anfang + "durch ausgewertete Daten dokumentiert." + Lage + Unveraendert + KeineAussage + Annahme + "\r\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -82,13 +96,14 @@ TEST(BeschreibungHydrochemie, TextJeBefundUndGrenzwert) {
         {"nur Trend", {{13, 1}}, Trend + "zu beobachten." + Eingehalten + "\r\n"},
         {"Bakteriologie und Grenzwert",
          {{14, 1}, {17, 1}},
-         Trend + "nicht zu beobachten. Erstmals sind bakteriologisch auffällige Befunde aufgetreten." +
-             Ueberschritten + "\r\n"},
+         Trend + "nicht zu beobachten. Erstmals sind bakteriologisch auffällige Befunde aufgetreten." + Ueberschritten +
+             "\r\n"},
         {"anthropogene Substanzen: zwei Punkte",
          {{16, 1}},
-         Trend + "nicht zu beobachten. Bislang unauffällige Konzentrationen anthropogener Substanzen erhöhen "
-                 "sich auffällig oder treten erstmals auf wie z. B. Kohlenwasserstoffe, CKW, PAK, Schwermetalle "
-                 "u. a.." +
+         Trend +
+             "nicht zu beobachten. Bislang unauffällige Konzentrationen anthropogener Substanzen erhöhen "
+             "sich auffällig oder treten erstmals auf wie z. B. Kohlenwasserstoffe, CKW, PAK, Schwermetalle "
+             "u. a.." +
              Eingehalten + "\r\n"},
         {"nur Oberflächeneinfluss",
          {{18, 1}},
@@ -96,10 +111,11 @@ TEST(BeschreibungHydrochemie, TextJeBefundUndGrenzwert) {
              "\r\n"},
         {"Trend, Landwirtschaft, Oberfläche und Grenzwert",
          {{13, 1}, {15, 1}, {17, 1}, {18, 1}},
-         Trend + "zu beobachten. Erstmals sind Inhaltsstoffe im Brunnenwasser analysiert worden, die häufig von "
-                 "landwirtschaftlicher Flächennutzung herrühren wie bspw. Pestizide, oder bislang unauffällige "
-                 "Konzentrationen erhöhen sich auffällig wie z. B. Nitrat. Wasserproben indizieren eindeutige "
-                 "Oberflächeneinflüsse." +
+         Trend +
+             "zu beobachten. Erstmals sind Inhaltsstoffe im Brunnenwasser analysiert worden, die häufig von "
+             "landwirtschaftlicher Flächennutzung herrühren wie bspw. Pestizide, oder bislang unauffällige "
+             "Konzentrationen erhöhen sich auffällig wie z. B. Nitrat. Wasserproben indizieren eindeutige "
+             "Oberflächeneinflüsse." +
              Ueberschritten + "\r\n"},
         {"nur Grenzwert", {{17, 1}}, Trend + "nicht zu beobachten." + Ueberschritten + "\r\n"},
     };

@@ -30,10 +30,11 @@ TEST(BeschreibungSperrrohr, TextJeKaverneHinterstroemungAufsitzenUndLochfrass) {
                   "ist nicht vorhanden. \r\n"},
         {"Aufsitzen nicht beurteilbar, geringe Hinterströmung, kleine Kaverne mit Bohrbefund",
          {{24, 4}, {22, 3}, {4, 1}, {23, 2}},
-         Anfang + "kein offener Lochfraß feststellbar. Das Aufsitzen auf dem Fels kann wegen Aufwachsungen o. ä. "
-                  "nicht beurteilt werden. Es gibt Hinweise, die auf eine Sperrrohrhinterströmung deuten. Jedoch "
-                  "ist die Hinterströmung nur gering und schwierig festzustellen. Eine Sperrrohrfußkaverne ist "
-                  "eindeutig vorhanden, jedoch klein" +
+         Anfang +
+             "kein offener Lochfraß feststellbar. Das Aufsitzen auf dem Fels kann wegen Aufwachsungen o. ä. "
+             "nicht beurteilt werden. Es gibt Hinweise, die auf eine Sperrrohrhinterströmung deuten. Jedoch "
+             "ist die Hinterströmung nur gering und schwierig festzustellen. Eine Sperrrohrfußkaverne ist "
+             "eindeutig vorhanden, jedoch klein" +
              Bohrbedingt},
         {"schwerster Schaden ohne Bohrbefund",
          {{22, 5}, {23, 3}, {24, 3}, {4, 0}, {32, 1}},
@@ -42,9 +43,10 @@ TEST(BeschreibungSperrrohr, TextJeKaverneHinterstroemungAufsitzenUndLochfrass) {
                   "Sperrrohrfußkaverne ist sehr groß ausgebildet, vermutlich > 1m3. \r\n"},
         {"teilweise aufsitzend, ansatzweise Kaverne mit Bohrbefund",
          {{22, 2}, {24, 2}, {4, 1}},
-         Anfang + "kein offener Lochfraß feststellbar. Es sitzt nur noch teilweise auf dem Fels. Es gibt keine "
-                  "Hinweise, die auf eine Sperrrohrhinterströmung deuten. Eine Sperrrohrfußkaverne ist "
-                  "ansatzweise vorhanden" +
+         Anfang +
+             "kein offener Lochfraß feststellbar. Es sitzt nur noch teilweise auf dem Fels. Es gibt keine "
+             "Hinweise, die auf eine Sperrrohrhinterströmung deuten. Eine Sperrrohrfußkaverne ist "
+             "ansatzweise vorhanden" +
              Bohrbedingt},
         {"Bohrbefund ohne Kaverne",
          {{23, 3}, {4, 1}},
@@ -75,8 +77,7 @@ TEST(BeschreibungBrunnenbohrung, TextJeKluftFugeKaverneUndSediment) {
         "Schwebstoffführung treten nicht auf. \r\n";
     const std::string Kluft4 =
         "    Die Kluft tritt in der oberen Brunnenhälfte klaffend, durchschlagend und/ oder mit Ausbrüchen auf";
-    const std::string Freigespuelt =
-        " vermutlich freigespült, was die erhöhte Ergiebigkeit schließen läßt.";
+    const std::string Freigespuelt = " vermutlich freigespült, was die erhöhte Ergiebigkeit schließen läßt.";
     const std::string Verschluss = "Nachfall zu einem Teil- oder Vollverschluß im Bohrloch geführt. ";
     const std::string Fuge6 =
         " gibt es eine oder mehrere mit sehr großen Ausspülungen/ Ausbrüchen und erheblichen Felsüberständen und "
@@ -95,11 +96,11 @@ TEST(BeschreibungBrunnenbohrung, TextJeKluftFugeKaverneUndSediment) {
         "Schichtenblätterungen.";
 
     const Fall faelle[] = {
-        {"ohne TV-Aufzeichnungen: leer",
-         {{5, 0}, {25, 8}, {26, 8}, {27, 8}, {28, 8}, {29, 8}, {30, 8}, {31, 8}},
-         ""},
+        {"ohne TV-Aufzeichnungen: leer", {{5, 0}, {25, 8}, {26, 8}, {27, 8}, {28, 8}, {29, 8}, {30, 8}, {31, 8}}, ""},
         {"unauffällig", {}, Unauffaellig + " " + Ruhig},
-        {"unauffällig mit Verschluss", {{29, 1}}, Unauffaellig + " Nachfall hat zu einem Teil- oder Vollverschluß im Bohrloch geführt. " + Ruhig},
+        {"unauffällig mit Verschluss",
+         {{29, 1}},
+         Unauffaellig + " Nachfall hat zu einem Teil- oder Vollverschluß im Bohrloch geführt. " + Ruhig},
         {"nur Absandung: nicht mehr unauffällig",
          {{28, 1}},
          Folgende + KeineKluft + Fugen + KeineFugen + Kavernen + KeineKavernen + Absandung + " " + Ruhig},
@@ -110,12 +111,13 @@ TEST(BeschreibungBrunnenbohrung, TextJeKluftFugeKaverneUndSediment) {
         {"flache Kluft freigespült, Bohrbefund, Sandstein",
          {{25, 3}, {12, 1}, {4, 1}, {3, 2}},
          Folgende + "    Die Kluft steht nicht steil (< 80 Grad Einfallswinkel) und wurde" + Freigespuelt +
-             " Nachfall ist möglich, jedoch eher unwahrscheinlich. " + Fugen + KeineFugen + Kavernen +
-             KeineKavernen + " " + " " + Ruhig},
+             " Nachfall ist möglich, jedoch eher unwahrscheinlich. " + Fugen + KeineFugen + Kavernen + KeineKavernen +
+             " " + " " + Ruhig},
         {"flache Kluft, Bohrbefund, Kluftgestein",
          {{25, 3}, {4, 1}, {3, 1}},
-         Folgende + "    Die Kluft steht nicht steil (< 80 Grad Einfallswinkel). Nachfall ist möglich, jedoch "
-                    "unwahrscheinlich. " +
+         Folgende +
+             "    Die Kluft steht nicht steil (< 80 Grad Einfallswinkel). Nachfall ist möglich, jedoch "
+             "unwahrscheinlich. " +
              Fugen + KeineFugen + Kavernen + KeineKavernen + " " + " " + Ruhig},
         {"klaffende Kluft mit Bohrbefund und Verschluss",
          {{25, 4}, {4, 1}, {29, 1}},

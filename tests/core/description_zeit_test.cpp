@@ -25,7 +25,8 @@ TEST(BeschreibungZeitveraenderlichkeit, TextJeAlterungEntwicklungUndWiederholung
         "Die TV-Befahrung ist eine Wiederholungsuntersuchung, die geophysikalische Untersuchungskampagne nicht. ";
     const std::string BeideWiederholt =
         "Sowohl TV-Befahrung als auch geophysikalische Untersuchungskampagne sind Wiederholungsuntersuchungen. ";
-    const std::string Kennwerte = "Außerdem sind die Veränderungen zwischen den beiden letzten Untersuchungen auch anhand ";
+    const std::string Kennwerte =
+        "Außerdem sind die Veränderungen zwischen den beiden letzten Untersuchungen auch anhand ";
     const Fall faelle[] = {
         {"ohne TV-Aufzeichnungen: keine Zeile am Ende",
          {{5, 0}, {33, 8}, {34, 0}, {37, 0}},
@@ -33,8 +34,7 @@ TEST(BeschreibungZeitveraenderlichkeit, TextJeAlterungEntwicklungUndWiederholung
         {"nur eine Untersuchung: Wiederholungssatz entfällt", {}, Anfang + Genau + EineUntersuchung + "\r\n"},
         {"rasche Entwicklung, TV wiederholt, TV veraltet",
          {{37, 1}, {33, 1}, {36, 1}, {34, 1}, {35, 0}, {6, 0}, {20, 1}},
-         Anfang + "beträchtlich und entwickeln sich sehr rasch weiter. Handlungsbedarf ist gegeben. " +
-             TVWiederholt +
+         Anfang + "beträchtlich und entwickeln sich sehr rasch weiter. Handlungsbedarf ist gegeben. " + TVWiederholt +
              "Die TV-Befahrung entspricht jedoch nicht dem Stand der Technik. Die Aussagekraft einer solchen "
              "Untersuchung ist zweifelhaft. \r\n"},
         {"Kennwerte bei unveränderter Ergiebigkeit: hydrochemisch",
@@ -45,7 +45,8 @@ TEST(BeschreibungZeitveraenderlichkeit, TextJeAlterungEntwicklungUndWiederholung
          Anfang + Genau + EineUntersuchung + Kennwerte + "hydraulischer Kennwerte erkennbar. \r\n"},
         {"Kennwerte mit hydrochemischem Befund: beides",
          {{38, 1}, {12, 1}, {14, 1}},
-         Anfang + Genau + EineUntersuchung + Kennwerte + "hydraulischer und/oder hydrochemischer Kennwerte erkennbar. \r\n"},
+         Anfang + Genau + EineUntersuchung + Kennwerte +
+             "hydraulischer und/oder hydrochemischer Kennwerte erkennbar. \r\n"},
         {"unbenannter Entwicklungscode 110: Gradwort direkt vor dem Wiederholungssatz",
          {{37, 1}, {33, 1}, {36, 0}},
          Anfang + "beträchtlich" +
@@ -62,8 +63,7 @@ TEST(BeschreibungZeitveraenderlichkeit, TextJeAlterungEntwicklungUndWiederholung
              "den letzten 5 Jahren den 50%-Wert.\r\n"},
         {"ohne Geophysik: keine Bewertung des Standards",
          {{19, 0}, {20, 8}, {21, 8}, {35, 0}, {34, 1}, {6, 0}, {36, 3}, {37, 1}, {33, 2}},
-         Anfang + Unuebersehbar + ". Sie entwickeln sich außerdem nur noch langsam weiter. " + TVWiederholt +
-             "\r\n"},
+         Anfang + Unuebersehbar + ". Sie entwickeln sich außerdem nur noch langsam weiter. " + TVWiederholt + "\r\n"},
         {"nur Geophysik wiederholt, beide nicht Standard",
          {{34, 0}, {35, 1}, {36, 2}, {37, 0}, {33, 1}, {6, 0}, {20, 0}},
          Anfang + "beträchtlich" + Zumindest + " und entwickeln sich wahrscheinlich auch kaum weiter. " +

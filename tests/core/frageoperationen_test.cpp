@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/Frageoperationen.h"
+#include "testdaten.h"
 
 using namespace quellwart;
 
@@ -17,16 +18,16 @@ using Setzung = std::initializer_list<std::pair<int, Code>>;
 
 Antworten Mit(Code grund, Setzung setzung) {
     Antworten a;
-    for (int q = 1; q <= 39; ++q) a[q] = grund;
-    for (auto [q, c] : setzung) a[q] = c;
+    for (int q = 1; q <= 39; ++q)
+        a[q] = grund;
+    for (auto [q, c] : setzung)
+        a[q] = c;
     return a;
 }
 
-// The lowest codes of questions 22 to 32: nothing found on questionnaires 6 and 7.
-Antworten OhneBefund(Setzung setzung = {}) {
-    Antworten a = Mit(0, {{22, 1}, {23, 1}, {24, 1}, {25, 1}, {26, 1}, {27, 1}, {30, 1}, {31, 1}});
-    for (auto [q, c] : setzung) a[q] = c;
-    return a;
+// Nothing found on questionnaires 6 and 7 (and no other damage indicator).
+Antworten OhneBefund(const testdaten::Aenderungen& aenderungen = {}) {
+    return testdaten::Mit(testdaten::UnauffaelligerBrunnen(), aenderungen);
 }
 
 struct FakeOptionen : Optionszugriff {
@@ -80,7 +81,8 @@ TEST(Schadensklasse, FollowsTheTwoListsWithTheSevereListWinning) {
         {OhneBefund({{22, 4}, {23, 3}}), 1},
         {OhneBefund({{22, 2}, {23, 2}, {25, 3}, {26, 3}, {30, 3}, {31, 3}}), 0},
     };
-    for (const auto& fall : faelle) EXPECT_EQ(Schadensklasse(fall.antworten), fall.klasse);
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Schadensklasse(fall.antworten), fall.klasse);
 }
 
 TEST(Schadenszahl, SumsTheSixIndicators) {
@@ -91,10 +93,10 @@ TEST(Schadenszahl, SumsTheSixIndicators) {
     const Fall faelle[] = {
         {OhneBefund(), 0},
         {OhneBefund({{16, 1}, {17, 1}, {25, 4}, {29, 1}, {22, 5}, {28, 1}, {31, 2}, {7, 1}}), 8},
-        {OhneBefund({{17, 1}}), 0},             // limits exceeded without a named cause add nothing
+        {OhneBefund({{17, 1}}), 0},  // limits exceeded without a named cause add nothing
         {OhneBefund({{18, 1}}), 1},
         {OhneBefund({{18, 1}, {17, 1}}), 2},
-        {OhneBefund({{29, 1}}), 1},             // joints from question 29 alone
+        {OhneBefund({{29, 1}}), 1},  // joints from question 29 alone
         {OhneBefund({{26, 6}, {29, 1}}), 2},
         {OhneBefund({{22, 4}, {23, 3}, {24, 3}}), 1},  // one casing indicator however many causes
         {OhneBefund({{30, 2}}), 1},
@@ -103,7 +105,8 @@ TEST(Schadenszahl, SumsTheSixIndicators) {
         {OhneBefund({{7, 8}}), 0},
         {Mit(8, {{7, 0}}), 0},
     };
-    for (const auto& fall : faelle) EXPECT_EQ(Schadenszahl(fall.antworten), fall.zahl);
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Schadenszahl(fall.antworten), fall.zahl);
 }
 
 TEST(Zuruecksetzen, TvResetOpensItsAnswersAndLeavesTheOthers) {
@@ -123,8 +126,10 @@ TEST(Zuruecksetzen, GeophysicsResetOpensTwentyTwentyOneAndThirtyFive) {
     Antworten a = Mit(1, {});
     FakeOptionen optionen;
     SetzeGeophysikFragenZurueck(a, optionen);
-    for (int q = 1; q <= 39; ++q) EXPECT_EQ(a[q] == Offen, q == 20 || q == 21 || q == 35) << q;
-    EXPECT_EQ(optionen.abgewaehlt,
-              (std::set<std::string>{"optjaFrage20", "optneinFrage20", "optjaFrage21", "optneinFrage21",
-                                     "optjaFrage35", "optneinFrage35"}));
+    for (int q = 1; q <= 39; ++q)
+        EXPECT_EQ(a[q] == Offen, q == 20 || q == 21 || q == 35) << q;
+    EXPECT_EQ(
+        optionen.abgewaehlt,
+        (std::set<std::string>{
+            "optjaFrage20", "optneinFrage20", "optjaFrage21", "optneinFrage21", "optjaFrage35", "optneinFrage35"}));
 }

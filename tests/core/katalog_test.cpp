@@ -18,7 +18,7 @@ TEST(Katalog, PagesHoldTheirQuestionsAndOptionCounts) {
         EXPECT_EQ(seite.ersteFrage, naechste);
         int anzahl = 0;
         for (int q = seite.ersteFrage; q <= seite.letzteFrage; ++q) {
-            EXPECT_EQ(Frage(q).fragebogen, p);
+            EXPECT_EQ(FragebogenVonFrage(q), p);
             EXPECT_EQ(Frage(q).label, "lblFrage" + std::to_string(q));
             anzahl += static_cast<int>(Frage(q).optionen.size());
         }
@@ -45,7 +45,8 @@ TEST(Katalog, PlainCodesFollowTheOptionNumbersExceptTheLastOfFiveNineteenAndThir
             }
         }
     }
-    for (std::string_view letzte : {"opt4Frage5", "opt4Frage19", "opt4Frage36"}) EXPECT_EQ(FindeOption(letzte)->option->code, 0);
+    for (std::string_view letzte : {"opt4Frage5", "opt4Frage19", "opt4Frage36"})
+        EXPECT_EQ(FindeOption(letzte)->option->code, 0);
     EXPECT_EQ(FindeOption("opt6Frage26")->option->code, 6);
     EXPECT_FALSE(FindeOption("opt7Frage26"));
 }
@@ -53,7 +54,8 @@ TEST(Katalog, PlainCodesFollowTheOptionNumbersExceptTheLastOfFiveNineteenAndThir
 TEST(Katalog, KeepsLeadingAndTrailingBlanks) {
     EXPECT_EQ(OptionCaption("opt1Frage36"), " < 5 Jahre");
     EXPECT_EQ(OptionCaption("opt3Frage36"), " > 10 Jahre");
-    for (int q : {1, 2, 4, 6, 9}) EXPECT_TRUE(Frage(q).text.ends_with(' ')) << q;
+    for (int q : {1, 2, 4, 6, 9})
+        EXPECT_TRUE(Frage(q).text.ends_with(' ')) << q;
     EXPECT_EQ(FrameCaption(23), "Frage 23");
 }
 
@@ -63,4 +65,16 @@ TEST(Zeichen, CountsAndCutsCharactersNotBytes) {
     EXPECT_EQ(OhneLetztesZeichen(""), "");
     EXPECT_EQ(ZuUtf8(ZuUtf32("Grundwasserzufluß Ä ö")), "Grundwasserzufluß Ä ö");
     EXPECT_EQ(ZuUtf32("äb").size(), 2u);
+}
+
+// Characters outside the basic plane take four bytes in UTF-8 and count as one.
+TEST(Zeichen, FourByteCharactersCountAsOne) {
+    const std::string text = "m\xC2\xB3 \xE2\x82\xAC \xF0\x9F\x92\xA7";  // "m³ € " and a droplet
+    EXPECT_EQ(Zeichenzahl(text), 6u);
+    EXPECT_EQ(ZuUtf32(text), (std::u32string{U'm', U'\u00B3', U' ', U'\u20AC', U' ', U'\U0001F4A7'}));
+    EXPECT_EQ(ZuUtf8(ZuUtf32(text)), text);
+    EXPECT_EQ(OhneLetztesZeichen(text), "m\xC2\xB3 \xE2\x82\xAC ");
+    EXPECT_EQ(OhneLetztesZeichen("\xF0\x9F\x92\xA7"), "");
+    // A four-byte character cut short is one replacement character, not three.
+    EXPECT_EQ(ZuUtf32("a\xF0\x9F\x92"), (std::u32string{U'a', U'\uFFFD'}));
 }

@@ -9,17 +9,28 @@ namespace {
 
 using namespace massnahmentest;
 
-const std::string FeinkornOhneAbnahme = " Die bedeutende Auflandung kann durch Abpumpen beseitigt werden. Eventuell ist auch eine Sanierung angebracht. Dabei wäre an einen Neuausbau (vollständige Verrohrung mit Ringraumhinterfüllung) zu denken.";
-const std::string GrobkornOhneAbnahme = " Die bedeutende Auflandung kann durch Abpumpen beseitigt werden. Es ist jedoch durchaus vorstellbar, dass langfristig eine Sanierung angedacht werden sollte.";
-const std::string RohrtourKaverne = " Dies könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Kaverne oder Auskolkung nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
-const std::string RohrtourFuge = " Dies könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Schicht- oder Bankungsfuge nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
-const std::string VerockerungKritisch = " Durch die Abnahme der Ergiebigkeit des Brunnens zusammen mit der kritischen Einschätzung der Situation durch das TV-Untersuchungsteam oder Mitarbeiter des WVU scheint eine Verockerung sehr wahrscheinlich. Die geeignete Maßnahme ist eine Regenerierung, die auch das Entsanden und das Entfernen von Auflandungen durch Abpumpen beinhalten sollte.";
-const std::string Verockerung = " Die Abnahme der Ergiebigkeit des Brunnens scheint auf eine Verockerung hinzuweisen. Die geeignete Maßnahme ist eine Regenerierung, die eventuell ein Entsanden und Entfernen von Auflandungen durch Abpumpen beinhalten könnte.";
-const std::string GrobkornMitAbnahme = " Dies wäre auch im Hinblick auf die bedeutende Auflandung sinnvoll. Es ist jedoch durchaus vorstellbar, dass in Bezug auf die Auflandung langfristig eine Sanierung angedacht werden sollte.";
-const std::string RohrtourKaverneMitAbnahme = " Diese könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Kaverne oder Auskolkung nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
-const std::string RohrtourFugeMitAbnahme = " Diese könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Schicht- oder Bankungsfuge nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
-const std::string FeinkornMitAbnahme = " Dies wäre auch im Hinblick auf die bedeutende Auflandung sinnvoll. Eventuell ist durch die Auflandung auch eine Sanierung angebracht. Dabei wäre an einen Neuausbau (vollständige Verrohrung mit Ringraumhinterfüllung) zu denken.";
-const std::string AufsitzenNichtBeurteilbar = " Um genaue Erkenntnisse über das Aufsitzen des Sperrrohrs auf dem Fels gewinnen zu können, ist zunächst eine Regenerierung erforderlich.";
+const std::string FeinkornOhneAbnahme =
+    " Die bedeutende Auflandung kann durch Abpumpen beseitigt werden. Eventuell ist auch eine Sanierung angebracht. Dabei wäre an einen Neuausbau (vollständige Verrohrung mit Ringraumhinterfüllung) zu denken.";
+const std::string GrobkornOhneAbnahme =
+    " Die bedeutende Auflandung kann durch Abpumpen beseitigt werden. Es ist jedoch durchaus vorstellbar, dass langfristig eine Sanierung angedacht werden sollte.";
+const std::string RohrtourKaverne =
+    " Dies könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Kaverne oder Auskolkung nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
+const std::string RohrtourFuge =
+    " Dies könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Schicht- oder Bankungsfuge nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
+const std::string VerockerungKritisch =
+    " Durch die Abnahme der Ergiebigkeit des Brunnens zusammen mit der kritischen Einschätzung der Situation durch das TV-Untersuchungsteam oder Mitarbeiter des WVU scheint eine Verockerung sehr wahrscheinlich. Die geeignete Maßnahme ist eine Regenerierung, die auch das Entsanden und das Entfernen von Auflandungen durch Abpumpen beinhalten sollte.";
+const std::string Verockerung =
+    " Die Abnahme der Ergiebigkeit des Brunnens scheint auf eine Verockerung hinzuweisen. Die geeignete Maßnahme ist eine Regenerierung, die eventuell ein Entsanden und Entfernen von Auflandungen durch Abpumpen beinhalten könnte.";
+const std::string GrobkornMitAbnahme =
+    " Dies wäre auch im Hinblick auf die bedeutende Auflandung sinnvoll. Es ist jedoch durchaus vorstellbar, dass in Bezug auf die Auflandung langfristig eine Sanierung angedacht werden sollte.";
+const std::string RohrtourKaverneMitAbnahme =
+    " Diese könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Kaverne oder Auskolkung nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
+const std::string RohrtourFugeMitAbnahme =
+    " Diese könnte eventuell in Form einer verlorenen Rohrtour geschehen, falls sich die Schicht- oder Bankungsfuge nicht im oberen Brunnenteil befindet. Sonst wäre eher der Einbau einer vollständigen Verrohrung mit Ringraumhinterfüllung - also ein Neuausbau - vorzusehen.";
+const std::string FeinkornMitAbnahme =
+    " Dies wäre auch im Hinblick auf die bedeutende Auflandung sinnvoll. Eventuell ist durch die Auflandung auch eine Sanierung angebracht. Dabei wäre an einen Neuausbau (vollständige Verrohrung mit Ringraumhinterfüllung) zu denken.";
+const std::string AufsitzenNichtBeurteilbar =
+    " Um genaue Erkenntnisse über das Aufsitzen des Sperrrohrs auf dem Fels gewinnen zu können, ist zunächst eine Regenerierung erforderlich.";
 
 TEST(MassnahmenErgiebigkeit, SlotsVierUndFuenf) {
     const Fall faelle[] = {
@@ -58,7 +69,8 @@ TEST(MassnahmenErgiebigkeit, SlotsVierUndFuenf) {
          {{24, 4}, {12, 2}},
          {{4, Verockerung}, {5, AufsitzenNichtBeurteilbar + Trenner}}},
     };
-    for (const Fall& fall : faelle) PruefeSlots(fall, 4, 5);
+    for (const Fall& fall : faelle)
+        PruefeSlots(fall, 4, 5);
 }
 
 }  // namespace

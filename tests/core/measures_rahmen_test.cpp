@@ -10,10 +10,14 @@ namespace {
 
 using namespace massnahmentest;
 
-const std::string OhneTVText = " Ohne TV-Untersuchung sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine TV-Befahrung des Brunnens gemacht werden.";
-const std::string TVVeraltet = " Da die Anlage während der Befahrung nicht dem neusten Stand der Technik entsprach und somit der Aussagekraft fragwürdig ist, sollte eine erneute TV-Befahrung unter Einhaltung dieses Kriteriums gemacht werden.";
-const std::string Pumpversuch = " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Pumpversuch gemacht werden.";
-const std::string Leistungspumpversuch = " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Leistungspumpversuch gemacht werden.";
+const std::string OhneTVText =
+    " Ohne TV-Untersuchung sind aussagekräftige Folgerungen kaum möglich. Deshalb sollte auf jeden Fall eine TV-Befahrung des Brunnens gemacht werden.";
+const std::string TVVeraltet =
+    " Da die Anlage während der Befahrung nicht dem neusten Stand der Technik entsprach und somit der Aussagekraft fragwürdig ist, sollte eine erneute TV-Befahrung unter Einhaltung dieses Kriteriums gemacht werden.";
+const std::string Pumpversuch =
+    " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Pumpversuch gemacht werden.";
+const std::string Leistungspumpversuch =
+    " Da durch vergleichbare Pumpversuche belastbarere Aussagen getroffen werden können, sollte ein erneuter Leistungspumpversuch gemacht werden.";
 
 TEST(MassnahmenErkundung, SlotsEinsBisDrei) {
     const Fall faelle[] = {
@@ -27,29 +31,31 @@ TEST(MassnahmenErkundung, SlotsEinsBisDrei) {
         {"nur Leistungspumpversuch fehlt", {{9, 1}, {11, 0}}, {{3, Leistungspumpversuch + Trenner}}},
         {"kein alter Pumpversuch, kein neuer: nichts", {{8, 0}, {10, 0}, {9, 0}, {11, 0}}, {}},
     };
-    for (const Fall& fall : faelle) PruefeSlots(fall, 1, 3);
+    for (const Fall& fall : faelle)
+        PruefeSlots(fall, 1, 3);
 }
 
 Massnahmentext SlotsMit(std::initializer_list<std::pair<int, std::string>> inhalte) {
     Massnahmentext slots;
-    for (const auto& [slot, text] : inhalte) slots[slot] = text;
+    for (const auto& [slot, text] : inhalte)
+        slots[slot] = text;
     return slots;
 }
 
 TEST(MassnahmenZusammenfuegen, SlotsInReihenfolgeOhneLeereTrennerUndOhneSlot6) {
     const Massnahmentext slots = SlotsMit({
         {1, " Eins." + Trenner},
-        {3, Trenner},               // a lone separator is left out
-        {6, "beträchtlich"},        // the degree word is never joined by itself
-        {14, " " + Trenner},        // a blank and a separator stay
-        {15, Trenner + Trenner},    // two separators stay
+        {3, Trenner},             // a lone separator is left out
+        {6, "beträchtlich"},      // the degree word is never joined by itself
+        {14, " " + Trenner},      // a blank and a separator stay
+        {15, Trenner + Trenner},  // two separators stay
         {16, Trenner + " Sechzehn."},
         {18, "\r\n     Achtzehn."},
     });
     std::string massnahmen = "vorher";
     FuegeMassnahmenAn(slots, massnahmen);
-    EXPECT_EQ(massnahmen, "vorher Eins." + Trenner + " " + Trenner + Trenner + Trenner + Trenner +
-                              " Sechzehn.\r\n     Achtzehn.");
+    EXPECT_EQ(massnahmen,
+              "vorher Eins." + Trenner + " " + Trenner + Trenner + Trenner + Trenner + " Sechzehn.\r\n     Achtzehn.");
 }
 
 TEST(MassnahmenZusammenfuegen, AlleSlotsLeerOderNurTrennerLassenTextUnveraendert) {

@@ -1,6 +1,6 @@
 #pragma once
-// Answer sets and slot checks for the measures tests: a well with TV records, geophysics
-// and no findings, changed answer by answer, and a comparison of the slots a block fills.
+// Answer sets and slot checks for the measures tests: the unremarkable well changed answer
+// by answer, and a comparison of the slots a block fills.
 
 #include <gtest/gtest.h>
 
@@ -10,42 +10,40 @@
 #include <vector>
 
 #include "measures/Massnahmentext.h"
+#include "testdaten.h"
 
 namespace quellwart::massnahmentest {
 
-using Aenderungen = std::vector<std::pair<int, Code>>;
+using testdaten::Aenderungen;
 
 inline const std::string Trenner{Absatztrenner};
 
-// A well with TV records and geophysics that gives no measure at all: every slot ends
-// empty or holding one separator. The changes over time (37 = 1 with 36 = 0) have no text.
-inline Antworten Grundbrunnen() {
-    static constexpr Code Codes[LetzteFrage + 1] = {
-        0,                    // unused
-        1, 1, 1, 0,           // 1-4: records, rock, no drilling anomalies
-        1, 1, 0,              // 5-7: TV records, modern equipment, not critical
-        1, 1, 1, 1, 3,        // 8-12: pumping tests repeated, yield unchanged
-        0, 0, 0, 0, 0, 0,     // 13-18: hydrochemistry
-        1, 1, 0,              // 19-21: geophysics to standard
-        1, 1, 1, 1, 1,        // 22-26: casing and joints without findings
-        1, 0, 0, 1, 1, 0,     // 27-32
-        3, 0, 0, 0, 1, 0, 0,  // 33-39
-    };
-    Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = Codes[frage];
-    return antworten;
-}
+// The unremarkable well with a change seen between inspections (37 = 1) although only
+// one was made (36 = 0): a combination with no text of its own, so the well gives no
+// measure at all and every slot ends empty or holding one separator.
+inline Antworten Grundbrunnen() { return testdaten::Mit(testdaten::UnauffaelligerBrunnen(), {{37, 1}}); }
 
-inline Antworten Brunnen(const Aenderungen& aenderungen) {
-    Antworten antworten = Grundbrunnen();
-    for (const auto& [frage, code] : aenderungen) antworten[frage] = code;
-    return antworten;
-}
+inline Antworten Brunnen(const Aenderungen& aenderungen) { return testdaten::Mit(Grundbrunnen(), aenderungen); }
 
 // No TV records: 6, 7 and 22 to 33 not answerable, 34 and 37 "nein".
 inline const Aenderungen KeineTVAufzeichnungen = {
-    {5, 0},  {6, 8},  {7, 8},  {22, 8}, {23, 8}, {24, 8}, {25, 8}, {26, 8}, {27, 8},
-    {28, 8}, {29, 8}, {30, 8}, {31, 8}, {32, 8}, {33, 8}, {34, 0}, {37, 0},
+    {5, 0},
+    {6, 8},
+    {7, 8},
+    {22, 8},
+    {23, 8},
+    {24, 8},
+    {25, 8},
+    {26, 8},
+    {27, 8},
+    {28, 8},
+    {29, 8},
+    {30, 8},
+    {31, 8},
+    {32, 8},
+    {33, 8},
+    {34, 0},
+    {37, 0},
 };
 
 inline Aenderungen Und(Aenderungen a, const Aenderungen& b) {
@@ -80,14 +78,14 @@ inline void PruefeSlots(const Fall& fall, const std::vector<int>& geprueft) {
     const Massnahmentext ergebnis = BerechneMassnahmentext(Brunnen(fall.aenderungen));
     for (int slot : geprueft) {
         const auto erwartet = fall.slots.find(slot);
-        EXPECT_EQ(ergebnis[slot], erwartet == fall.slots.end() ? std::string{} : erwartet->second)
-            << "slot " << slot;
+        EXPECT_EQ(ergebnis[slot], erwartet == fall.slots.end() ? std::string{} : erwartet->second) << "slot " << slot;
     }
 }
 
 inline void PruefeSlots(const Fall& fall, int ersterSlot, int letzterSlot) {
     std::vector<int> geprueft;
-    for (int slot = ersterSlot; slot <= letzterSlot; ++slot) geprueft.push_back(slot);
+    for (int slot = ersterSlot; slot <= letzterSlot; ++slot)
+        geprueft.push_back(slot);
     PruefeSlots(fall, geprueft);
 }
 

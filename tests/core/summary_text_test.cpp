@@ -24,38 +24,34 @@ Antworten AusCodes(std::initializer_list<int> codes) {
     EXPECT_EQ(codes.size(), static_cast<std::size_t>(LetzteFrage));
     Antworten antworten;
     int frage = ErsteFrage;
-    for (int code : codes) antworten[frage++] = static_cast<Code>(code);
+    for (int code : codes)
+        antworten[frage++] = static_cast<Code>(code);
     return antworten;
 }
 
 // Every option question on a different option, the long labels and the short ones.
 Antworten VollstaendigeErhebung() {
-    return AusCodes({1, 0, 2, 1,            // 1-4
-                     3, 1, 0,               // 5-7
-                     1, 0, 1, 0, 2,         // 8-12
-                     1, 0, 1, 0, 1, 0,      // 13-18
-                     2, 1, 0,               // 19-21
-                     5, 2, 4, 4, 6,         // 22-26
-                     5, 1, 0, 3, 2, 1,      // 27-32
-                     3, 1, 0, 3, 1, 0, 1}); // 33-39
+    return AusCodes({1, 0, 2, 1,             // 1-4
+                     3, 1, 0,                // 5-7
+                     1, 0, 1, 0, 2,          // 8-12
+                     1, 0, 1, 0, 1, 0,       // 13-18
+                     2, 1, 0,                // 19-21
+                     5, 2, 4, 4, 6,          // 22-26
+                     5, 1, 0, 3, 2, 1,       // 27-32
+                     3, 1, 0, 3, 1, 0, 1});  // 33-39
 }
 
 // No TV records: 6, 7 and 22 to 33 cannot be answered, 34 and 37 are "nein"; 36 is
 // "nur eine oder keine Untersuchung gemacht".
 Antworten ErhebungOhneTV() {
-    return AusCodes({0, 1, 3, 0,
-                     0, 8, 8,
-                     0, 1, 0, 1, 3,
-                     0, 1, 0, 1, 0, 1,
-                     1, 0, 1,
-                     8, 8, 8, 8, 8,
-                     8, 8, 8, 8, 8, 8,
-                     8, 0, 1, 0, 0, 1, 0});
+    return AusCodes({0, 1, 3, 0, 0, 8, 8, 0, 1, 0, 1, 3, 0, 1, 0, 1, 0, 1, 1, 0,
+                     1, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 0, 1, 0, 0, 1, 0});
 }
 
 Antworten AlleOffen() {
     Antworten antworten;
-    for (int q = ErsteFrage; q <= LetzteFrage; ++q) antworten[q] = Offen;
+    for (int q = ErsteFrage; q <= LetzteFrage; ++q)
+        antworten[q] = Offen;
     return antworten;
 }
 
@@ -81,7 +77,8 @@ TEST(Zusammenfassung, WholeTextMatchesExpectedFile) {
 TEST(Zusammenfassung, BlocksJoinToTheTextAndOnlyPageSixAndSevenShareAHeading) {
     const auto bloecke = Zusammenfassungsbloecke(VollstaendigeErhebung());
     std::string verbunden;
-    for (const auto& b : bloecke) verbunden += b;
+    for (const auto& b : bloecke)
+        verbunden += b;
     EXPECT_EQ(verbunden, Zusammenfassungstext(VollstaendigeErhebung()));
 
     EXPECT_TRUE(bloecke[0].starts_with("\r\n  Schichtenaufbau:\r\n  1. "));
@@ -114,7 +111,8 @@ TEST(Zusammenfassung, LayoutDoesNotDependOnTheAnswers) {
     ASSERT_EQ(erwartet.size(), 54u);  // empty first line, 7 headings, 39 questions, 7 empty lines
     for (Code code = 0; code <= 9; ++code) {
         Antworten antworten;
-        for (int q = ErsteFrage; q <= LetzteFrage; ++q) antworten[q] = code;
+        for (int q = ErsteFrage; q <= LetzteFrage; ++q)
+            antworten[q] = code;
         EXPECT_EQ(ohneLabels(Zusammenfassungstext(antworten)), erwartet) << int{code};
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Shared by the tests that compare whole texts with expected files.
+// Answer sets and expected files shared by the core tests.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Antworten.h"
 
@@ -18,10 +20,41 @@ inline std::string Lies(const std::string& ordner, const std::string& name) {
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
+using Aenderungen = std::vector<std::pair<int, Code>>;
+
+// A well with TV records to the standard of the art and geophysics, answered completely,
+// in which nothing at all was found: the base the section and slot tables change answer
+// by answer. One TV inspection only (36 = 0, 37 = 0), the mildest ageing (33 = 3).
+inline Antworten UnauffaelligerBrunnen() {
+    static constexpr Code Codes[LetzteFrage + 1] = {
+        0,                    // unused
+        1, 1, 1, 0,           // 1-4: records, rock, no drilling anomalies
+        1, 1, 0,              // 5-7: TV records, modern equipment, not critical
+        1, 1, 1, 1, 3,        // 8-12: pumping tests repeated, yield unchanged
+        0, 0, 0, 0, 0, 0,     // 13-18: hydrochemistry without findings
+        1, 1, 0,              // 19-21: geophysics to standard
+        1, 1, 1, 1, 1,        // 22-26: casing and joints without findings
+        1, 0, 0, 1, 1, 0,     // 27-32: borehole without findings
+        3, 0, 0, 0, 0, 0, 0,  // 33-39
+    };
+    Antworten antworten;
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
+        antworten[frage] = Codes[frage];
+    return antworten;
+}
+
+// The answers with the given ones changed, in the given order.
+inline Antworten Mit(Antworten antworten, const Aenderungen& aenderungen) {
+    for (const auto& [frage, code] : aenderungen)
+        antworten[frage] = code;
+    return antworten;
+}
+
 // An answer store from the 39 codes of a survey, question 1 first.
 inline Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
     Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = codes[frage - 1];
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
+        antworten[frage] = codes[frage - 1];
     return antworten;
 }
 

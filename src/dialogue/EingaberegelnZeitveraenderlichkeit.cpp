@@ -50,103 +50,99 @@ int BefundSumme(const Antworten& a) { return Antwortsumme(a, 22, 32); }
 // and bedding joints of the second kind (26 = 2).
 bool KaumBefunde(const Antworten& a) {
     const int summe = BefundSumme(a);
-    return summe == 8 || (summe == 9 && (a[22] == 2 || a[26] == 2)) ||
-           (summe == 10 && a[22] == 2 && a[26] == 2);
-}
-
-// Aquifer data unchanged (12 = 3) and no hydrochemical finding (13 to 18 all "nein").
-bool KeineHydraulikHydrochemie(const Antworten& a) {
-    return a[12] == 3 && a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein && a[17] == Nein &&
-           a[18] == Nein;
+    return summe == 8 || (summe == 9 && (a[22] == 2 || a[26] == 2)) || (summe == 10 && a[22] == 2 && a[26] == 2);
 }
 
 }  // namespace
 
-// Q33-1, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
+// Question 33, "extrem auffällig und stark": turned into option 3 when next to nothing was found.
 void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
-    if (KeineTVBefahrung(dialog, ort)) return;
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
+        return;
     if (KaumBefunde(dialog.A())) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt1Frage33");
-        dialog.Erzwingen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 1));
+        dialog.Erzwingen(OptionMitCode(33, 3));
     } else {
         dialog.A()[33] = 1;
     }
 }
 
-// Q33-2, "deutlich ersichtlich": option 3 when nothing was found, option 1 for the
+// Question 33, "deutlich ersichtlich": option 3 when nothing was found, option 1 for the
 // strongest damage patterns.
 void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
-    if (KeineTVBefahrung(dialog, ort)) return;
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
+        return;
     if (BefundSumme(dialog.A()) == 8) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt2Frage33");
-        dialog.Erzwingen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 2));
+        dialog.Erzwingen(OptionMitCode(33, 3));
     } else if (Schadensklasse(dialog.A()) == 1) {
         dialog.Meldung(StarkeAuffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt2Frage33");
-        dialog.Erzwingen("opt1Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 2));
+        dialog.Erzwingen(OptionMitCode(33, 1));
     } else {
         dialog.A()[33] = 2;
     }
 }
 
-// Q33-3, "nur bei genauer Betrachtung erkennbar": refused for any damage pattern and
+// Question 33, "nur bei genauer Betrachtung erkennbar": refused for any damage pattern and
 // against "ja" on 39 or 37; each test runs, so up to three messages.
 void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
     Antworten& a = dialog.A();
-    if (KeineTVBefahrung(dialog, ort)) return;
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
+        return;
     if (Schadensklasse(a) > 0) {
         dialog.Meldung(Auffaelligkeiten, texte::TitelWiderspruch);
-        dialog.Abwaehlen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 3));
         a[33] = Offen;
     } else {
         a[33] = 3;
     }
     if (a[39] == Ja) {
         dialog.Meldung(WiderspruchFrage39Aendern, texte::TitelAchtung);
-        dialog.Abwaehlen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 3));
         a[33] = Offen;
     }
     if (a[37] == Ja) {
         dialog.Meldung(WiderspruchFrage37Aendern, texte::TitelAchtung);
-        dialog.Abwaehlen("opt3Frage33");
+        dialog.Abwaehlen(OptionMitCode(33, 3));
         a[33] = Offen;
     }
 }
 
-// Q34, "ja": a repeat inspection needs TV records and more than one inspection.
+// "ja" on question 34: a repeat inspection needs TV records and more than one inspection.
 void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
-    if (a[5] == Nein) {
+    if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage34");
-        dialog.Erzwingen("optneinFrage34");
+        dialog.Abwaehlen(OptionMitCode(34, Ja));
+        dialog.Erzwingen(OptionMitCode(34, Nein));
         a[34] = Nein;
     } else if (a[36] == Nein) {
         dialog.Meldung(NurEineKeineWiederholung, texte::TitelAchtung);
         a[34] = Nein;
-        dialog.Abwaehlen("optjaFrage34");
-        dialog.Erzwingen("optneinFrage34");
+        dialog.Abwaehlen(OptionMitCode(34, Ja));
+        dialog.Erzwingen(OptionMitCode(34, Nein));
     } else {
         a[34] = Ja;
     }
 }
 
-// Q35, "ja": repeated geophysical measurements need geophysical measurements.
+// "ja" on question 35: repeated geophysical measurements need geophysical measurements.
 void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
-    if (a[19] == Nein) {
+    if (OhneGeophysik(a)) {
         dialog.Meldung(KeineGeophysikNurNein, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage35");
-        dialog.Erzwingen("optneinFrage35");
+        dialog.Abwaehlen(OptionMitCode(35, Ja));
+        dialog.Erzwingen(OptionMitCode(35, Nein));
         a[35] = Nein;
     } else {
         a[35] = Ja;
     }
 }
 
-// Q36-1, an interval between the last two inspections: refused without a repeat inspection.
+// Question 36, an interval between the last two inspections: refused without a repeat inspection.
 void RegelFrage36Abstand(Dialog& dialog, const OptionOrt& ort) {
     Antworten& a = dialog.A();
     a[36] = ort.option->code;
@@ -157,7 +153,7 @@ void RegelFrage36Abstand(Dialog& dialog, const OptionOrt& ort) {
     }
 }
 
-// Q36-4, only one inspection: refused after a repeat inspection; otherwise no change
+// Question 36, "nur eine oder keine Untersuchung gemacht": refused after a repeat inspection; otherwise no change
 // can have been seen, so 37 becomes "nein".
 void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
@@ -165,38 +161,38 @@ void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
     if (a[34] == Ja) {
         dialog.Meldung(NurEineTrotzWiederholung, texte::TitelAchtung);
         a[36] = Offen;
-        dialog.Abwaehlen("opt4Frage36");
+        dialog.Abwaehlen(OptionMitCode(36, 0));
         return;
     }
     a[37] = Nein;
-    dialog.Erzwingen("optneinFrage37");
+    dialog.Erzwingen(OptionMitCode(37, Nein));
 }
 
-// Q37, "ja": a change seen on TV needs TV records, ageing beyond the mildest judgement
+// "ja" on question 37: a change seen on TV needs TV records, ageing beyond the mildest judgement
 // and more than one inspection.
 void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
-    if (a[5] == Nein) {
+    if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage37");
-        dialog.Erzwingen("optneinFrage37");
+        dialog.Abwaehlen(OptionMitCode(37, Ja));
+        dialog.Erzwingen(OptionMitCode(37, Nein));
         a[37] = Nein;
     } else if (a[33] == 3) {
         dialog.Meldung(WiderspruchFrage33NurNein, texte::TitelAchtung);
         a[37] = Nein;
-        dialog.Abwaehlen("optjaFrage37");
-        dialog.Erzwingen("optneinFrage37");
+        dialog.Abwaehlen(OptionMitCode(37, Ja));
+        dialog.Erzwingen(OptionMitCode(37, Nein));
     } else if (a[36] == Nein) {
         dialog.Meldung(NurEineKeineVeraenderung, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage37");
-        dialog.Erzwingen("optneinFrage37");
+        dialog.Abwaehlen(OptionMitCode(37, Ja));
+        dialog.Erzwingen(OptionMitCode(37, Nein));
         a[37] = Nein;
     } else {
         a[37] = Ja;
     }
 }
 
-// Q38, "ja": a change in hydraulic or hydrochemical values needs a change seen on TV
+// "ja" on question 38: a change in hydraulic or hydrochemical values needs a change seen on TV
 // and some hydraulic or hydrochemical sign.
 void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
@@ -204,22 +200,22 @@ void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
     if (a[37] == Nein) {
         dialog.Meldung(KeineVeraenderungNurNein, texte::TitelAchtung);
         a[38] = Nein;
-        dialog.Erzwingen("optneinFrage38");
-        dialog.Abwaehlen("optjaFrage38");
-    } else if (KeineHydraulikHydrochemie(a)) {
+        dialog.Erzwingen(OptionMitCode(38, Nein));
+        dialog.Abwaehlen(OptionMitCode(38, Ja));
+    } else if (HydraulikUndHydrochemieUnauffaellig(a)) {
         dialog.Meldung(VeraenderungNichtGestuetzt, texte::TitelAchtung);
         a[38] = Nein;
-        dialog.Erzwingen("optneinFrage38");
+        dialog.Erzwingen(OptionMitCode(38, Nein));
     }
 }
 
-// Q39, "ja": a situation more critical than elsewhere contradicts the mildest judgement of 33.
+// "ja" on question 39: a situation more critical than elsewhere contradicts the mildest judgement of 33.
 void RegelJaFrage39(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[39] = Ja;
     if (a[33] == 3) {
         dialog.Meldung(WiderspruchFrage33Aendern, texte::TitelAchtung);
-        dialog.Abwaehlen("optjaFrage39");
+        dialog.Abwaehlen(OptionMitCode(39, Ja));
         a[39] = Offen;
     }
 }

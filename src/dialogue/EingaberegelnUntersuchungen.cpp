@@ -32,28 +32,30 @@ constexpr std::array OhneTVAbgewaehlt = {6, 7, 22, 23, 24, 25, 26, 27, 28, 29, 3
 
 }  // namespace
 
-// Rule A: TV records exist; every click resets the answers that depend on them.
+// TV records exist (options 1 to 3 of question 5); every click resets the answers that depend on them.
 void RegelTVAufzeichnungenVorhanden(Dialog& dialog, const OptionOrt& ort) {
     dialog.A()[5] = ort.option->code;
     SetzeTVFragenZurueck(dialog.A(), dialog);
 }
 
-// Rule B: no TV records. The optical questions cannot be answered, 34 and 37 are "nein".
+// No TV records (option 4 of question 5). The optical questions cannot be answered, 34 and 37 are "nein".
 void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[5] = Nein;
     dialog.Meldung(KeineTVFragenEntfallen, texte::TitelAchtung);
-    for (int frage : OhneTVAbgewaehlt) dialog.FrageAbwaehlen(frage);
+    for (int frage : OhneTVAbgewaehlt)
+        dialog.FrageAbwaehlen(frage);
     a[6] = Entfaellt;
     a[7] = Entfaellt;
-    for (int frage = 22; frage <= 33; ++frage) a[frage] = Entfaellt;
+    for (int frage = 22; frage <= 33; ++frage)
+        a[frage] = Entfaellt;
     a[34] = Nein;
     a[37] = Nein;
 }
 
-// Rule C: "ja" on question 6 or 7 needs TV records.
+// "ja" on question 6 or 7 needs TV records.
 void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
-    if (dialog.A()[5] == Nein) {
+    if (OhneTVAufzeichnungen(dialog.A())) {
         dialog.Meldung(WiderspruchFrage5, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
         dialog.A()[ort.frage->nummer] = Entfaellt;
@@ -62,45 +64,44 @@ void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
     }
 }
 
-// Rule D: "nein" on question 6 or 7 without TV records stays chosen but counts as
+// "nein" on question 6 or 7 without TV records stays chosen but counts as
 // not answerable.
 void RegelNeinOptikfrage(Dialog& dialog, const OptionOrt& ort) {
-    dialog.A()[ort.frage->nummer] = (dialog.A()[5] == Nein) ? Entfaellt : Nein;
+    dialog.A()[ort.frage->nummer] = OhneTVAufzeichnungen(dialog.A()) ? Entfaellt : Nein;
 }
 
-// Rule E: exceeded limits (17 "ja") with no other cause among 13 to 16 make 18 "ja".
+// "nein" on question 18: exceeded limits (17 "ja") with no other cause among 13 to 16 make 18 "ja".
 void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[18] = Nein;
-    if (a[13] == Nein && a[14] == Nein && a[15] == Nein && a[16] == Nein && a[17] == Ja) {
+    if (GrenzwerteOhneUrsacheAus13Bis16(a)) {
         dialog.Meldung(NeinTrotzGrenzwerten, texte::TitelWiderspruch);
         a[18] = Ja;
-        dialog.Erzwingen("optjaFrage18");
+        dialog.Erzwingen(OptionMitCode(18, Ja));
     }
 }
 
-// Rule F: geophysical measurements exist; every click resets 20, 21 and 35.
+// Geophysical measurements exist (options 1 to 3 of question 19); every click resets 20, 21 and 35.
 void RegelGeophysikVorhanden(Dialog& dialog, const OptionOrt& ort) {
     dialog.A()[19] = ort.option->code;
     SetzeGeophysikFragenZurueck(dialog.A(), dialog);
 }
 
-// Rule G: no geophysical measurements. 20 and 21 cannot be answered, 35 is "nein".
+// No geophysical measurements (option 4 of question 19). 20 and 21 cannot be answered, 35 is "nein".
 void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.A();
     a[19] = Nein;
     dialog.Meldung(KeineGeophysikFragenEntfallen, texte::TitelAchtung);
-    for (std::string_view option :
-         {"optjaFrage20", "optneinFrage20", "optjaFrage21", "optneinFrage21", "optjaFrage35", "optneinFrage35"})
-        dialog.Abwaehlen(option);
+    for (int frage : {20, 21, 35})
+        dialog.FrageAbwaehlen(frage);
     a[20] = Entfaellt;
     a[21] = Entfaellt;
     a[35] = Nein;
 }
 
-// Rule H: "ja" on question 20 or 21 needs geophysical measurements.
+// "ja" on question 20 or 21 needs geophysical measurements.
 void RegelJaGeophysikfrage(Dialog& dialog, const OptionOrt& ort) {
-    if (dialog.A()[19] == Nein) {
+    if (OhneGeophysik(dialog.A())) {
         dialog.Meldung(WiderspruchFrage19, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
         dialog.A()[ort.frage->nummer] = Entfaellt;

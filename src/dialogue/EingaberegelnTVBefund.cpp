@@ -7,6 +7,7 @@
 #include "dialogue/Dialog.h"
 #include "dialogue/EingaberegelnSeiten.h"
 #include "dialogue/Texte.h"
+#include "model/Frageoperationen.h"
 #include "model/Katalog.h"
 
 namespace quellwart {
@@ -23,14 +24,17 @@ constexpr std::string_view KaverneFehltZuFrage22 =
 // The TV rule after the rules before it: 8 without TV records, otherwise the code,
 // unless an earlier rule refused the click.
 void TVRegel(Dialog& dialog, const OptionOrt& ort, bool abgelehnt) {
-    if (KeineTVBefahrung(dialog, ort)) return;
-    if (!abgelehnt) dialog.A()[ort.frage->nummer] = ort.option->code;
+    if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
+        return;
+    if (!abgelehnt)
+        dialog.A()[ort.frage->nummer] = ort.option->code;
 }
 
 }  // namespace
 
-bool KeineTVBefahrung(Dialog& dialog, const OptionOrt& ort) {
-    if (dialog.A()[5] != Nein) return false;
+bool TVBefundOhneAufzeichnungenAbgelehnt(Dialog& dialog, const OptionOrt& ort) {
+    if (!OhneTVAufzeichnungen(dialog.A()))
+        return false;
     dialog.Meldung(KeineTVUntersuchungen, texte::TitelAchtung);
     dialog.Abwaehlen(ort.option->name);
     dialog.A()[ort.frage->nummer] = Entfaellt;
