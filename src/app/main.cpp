@@ -1,6 +1,13 @@
 // quellwart: the decision key as a desktop program.
 
 #include <QApplication>
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "dialogue/Dialog.h"
 #include "model/Antworten.h"
@@ -8,9 +15,63 @@
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Uebersetzung.h"
 
+namespace {
+
+// Qt's messages while the platform plugin starts. When no display can be reached, Qt
+// reports it as a fatal message and aborts; instead the program says so in one line and
+// ends with exit code 1. Other messages of the start are passed on once it succeeded.
+QtMessageHandler qtAusgabe = nullptr;
+QList<std::pair<QtMsgType, QString>> startMeldungen;
+
+void KeineAnzeige() {
+    std::fputs("quellwart: keine Anzeige gefunden (no display) – bitte in einer Desktop-Sitzung "
+               "oder unter Xvfb starten, z. B. xvfb-run quellwart\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void StartAusgabe(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtFatalMsg) KeineAnzeige();
+    startMeldungen.append({typ, text});
+}
+
+bool AnzeigeAngegeben() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool PlattformAufCommandozeile(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (!AnzeigeAngegeben() && !PlattformAufCommandozeile(argc, argv)) KeineAnzeige();
+
+    qtAusgabe = qInstallMessageHandler(StartAusgabe);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtAusgabe);
+    for (const auto& [typ, text] : std::as_const(startMeldungen))
+        qtAusgabe ? qtAusgabe(typ, QMessageLogContext(), text)
+                  : void(std::fprintf(stderr, "%s\n", qPrintable(text)));
+    startMeldungen.clear();
+
     QApplication::setApplicationName(QStringLiteral("Quellwart"));
+    QApplication::setApplicationVersion(QStringLiteral(QUELLWART_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Quellwart"));
+    // The desktop entry of the same name: window managers and docks group the windows under
+    // its name and icon (Wayland app id, _GTK_APPLICATION_ID on X11).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUELLWART_ID));
+    QIcon symbol;
+    for (const int groesse : {16, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbole/%1x%1/apps/" QUELLWART_ID ".png").arg(groesse));
+    QApplication::setWindowIcon(symbol);
     // Pages are hidden and shown all the time; the program ends only through its own
     // end action, never because no window happens to be visible.
     QApplication::setQuitOnLastWindowClosed(false);
