@@ -1,7 +1,6 @@
 // quellwart: the decision key as a desktop program.
 
 #include <QApplication>
-#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -9,11 +8,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/Programm.h"
 #include "dialogue/Dialog.h"
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
-#include "toolkit/qt/Uebersetzung.h"
 
 namespace {
 
@@ -62,20 +61,7 @@ int main(int argc, char** argv) {
                   : void(std::fprintf(stderr, "%s\n", qPrintable(text)));
     startMeldungen.clear();
 
-    QApplication::setApplicationName(QStringLiteral("Quellwart"));
-    QApplication::setApplicationVersion(QStringLiteral(QUELLWART_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Quellwart"));
-    // The desktop entry of the same name: window managers and docks group the windows under
-    // its name and icon (Wayland app id, _GTK_APPLICATION_ID on X11).
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUELLWART_ID));
-    QIcon symbol;
-    for (const int groesse : {16, 32, 48, 64, 128, 256})
-        symbol.addFile(QStringLiteral(":/symbole/%1x%1/apps/" QUELLWART_ID ".png").arg(groesse));
-    QApplication::setWindowIcon(symbol);
-    // Pages are hidden and shown all the time; the program ends only through its own
-    // end action, never because no window happens to be visible.
-    QApplication::setQuitOnLastWindowClosed(false);
-    quellwart::LadeDeutscheUebersetzung(app);
+    quellwart::RichteProgrammEin(app);
 
     quellwart::Erhebung erhebung;
     quellwart::QtOberflaeche ui;
