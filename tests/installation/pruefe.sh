@@ -42,7 +42,7 @@ dateien)  # PREFIX ID
     [ -x "$prefix/bin/$exec_prog" ] || fehler "Exec=$exec_prog ist nicht installiert"
     grep -qx "Icon=$id" "$desktop" || fehler "Icon ist nicht $id"
     grep -q "^Name=Quellwart$" "$desktop" || fehler "Name fehlt"
-    grep -q "^Comment=.*Brunnen" "$desktop" || fehler "Kommentar nicht deutsch"
+    grep -q "^Comment=.*[Bb]runnen.*Fragen" "$desktop" || fehler "Kommentar nicht deutsch"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
         "$prefix/share/metainfo/$id.metainfo.xml" || fehler "launchable nennt nicht $id.desktop"
     ;;
