@@ -18,9 +18,9 @@ erwartete_dateien() {
 }
 
 case "$1" in
-installieren)  # BUILD PREFIX
+installieren)  # BUILD ROOT PREFIX
     rm -rf "$3"
-    cmake --install "$2" --prefix "$3"
+    cmake --install "$2" --prefix "$4"
     ;;
 
 dateien)  # PREFIX ID
