@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that building and testing need are installed.
+# Makes sure the Debian packages that building, running and testing need are installed:
+# one list for ./run, ./test and CI. Further packages given as arguments are checked too
+# (the screenshot script asks for its X server this way).
 # As root it installs what is missing (apt-get update, then apt-get install);
 # otherwise it prints the one apt-get line to run and fails.
 set -euo pipefail
 
-pakete=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
-        fonts-dejavu-core)
-if [ "${1:-}" = "--tests" ]; then
-    pakete+=(poppler-utils)
-fi
+pakete=(
+    # building
+    build-essential
+    cmake
+    qt6-base-dev
+    libgl-dev
+    libgtest-dev
+    libcups2-dev
+    # running: Qt's German translation and a sans-serif font
+    qt6-translations-l10n
+    fonts-dejavu-core
+    # printing tests: a private CUPS scheduler with a PDF queue, and reading the PDF files
+    cups-daemon
+    cups-client
+    printer-driver-cups-pdf
+    poppler-utils
+    # tests of the installed files and of the Debian package (cpack, dpkg-shlibdeps)
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    file
+)
+pakete+=("$@")
 
 fehlend=()
 for paket in "${pakete[@]}"; do
@@ -24,6 +44,6 @@ if [ "$(id -u)" -eq 0 ]; then
     apt-get install -y --no-install-recommends "${fehlend[@]}"
 else
     echo "Missing Debian packages. Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${fehlend[*]}" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${fehlend[*]}" >&2
     exit 1
 fi

@@ -1,20 +1,67 @@
 // quellwart: the decision key as a desktop program.
 
 #include <QApplication>
+#include <QList>
+#include <QString>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "app/Programm.h"
 #include "dialogue/Dialog.h"
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
-#include "toolkit/qt/Uebersetzung.h"
+
+namespace {
+
+// Qt's messages while the platform plugin starts. When no display can be reached, Qt
+// reports it as a fatal message and aborts; instead the program says so in one line and
+// ends with exit code 1. Other messages of the start are passed on once it succeeded.
+QtMessageHandler qtAusgabe = nullptr;
+QList<std::pair<QtMsgType, QString>> startMeldungen;
+
+void KeineAnzeige() {
+    std::fputs("quellwart: keine Anzeige gefunden (no display) – bitte in einer Desktop-Sitzung "
+               "oder unter Xvfb starten, z. B. xvfb-run quellwart\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void StartAusgabe(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtFatalMsg) KeineAnzeige();
+    startMeldungen.append({typ, text});
+}
+
+bool AnzeigeAngegeben() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool PlattformAufCommandozeile(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=")) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (!AnzeigeAngegeben() && !PlattformAufCommandozeile(argc, argv)) KeineAnzeige();
+
+    qtAusgabe = qInstallMessageHandler(StartAusgabe);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quellwart"));
-    // Pages are hidden and shown all the time; the program ends only through its own
-    // end action, never because no window happens to be visible.
-    QApplication::setQuitOnLastWindowClosed(false);
-    quellwart::LadeDeutscheUebersetzung(app);
+    qInstallMessageHandler(qtAusgabe);
+    for (const auto& [typ, text] : std::as_const(startMeldungen))
+        qtAusgabe ? qtAusgabe(typ, QMessageLogContext(), text)
+                  : void(std::fprintf(stderr, "%s\n", qPrintable(text)));
+    startMeldungen.clear();
+
+    quellwart::RichteProgrammEin(app);
 
     quellwart::Erhebung erhebung;
     quellwart::QtOberflaeche ui;
