@@ -3,7 +3,7 @@
 #include "dialogue/Dialog.h"
 #include "dialogue/Seitenaufbau.h"
 #include "evaluation/AuswertungSeite.h"
-#include "evaluation/Drucker.h"
+#include "dialogue/Drucker.h"
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
 

@@ -10,7 +10,15 @@ namespace quellwart {
 
 namespace {
 constexpr std::string_view DruckFrage = "Möchten Sie die Ergebnisse jetzt ausdrucken?";
+
+// Creating the print page prints, to where `ziel` says; it is discarded at once so that
+// the next print creates it, and prints, again.
+void Drucke(Dialog& d, Druckziel ziel) {
+    d.Printer().BeginneDruck(ziel);
+    d.Zeige(Seite::Ausdruck);
+    d.Verwerfe(Seite::Ausdruck);
 }
+}  // namespace
 
 void LadeAuswertung(Dialog& d) {
     using namespace auswertung;
@@ -39,10 +47,9 @@ void KlickAuswertung(Dialog& d, std::string_view knopf) {
         d.Zeige(Seite::Antwortenuebersicht);
     } else if (knopf == KnopfDrucken) {
         if (!d.JaNein(DruckFrage, texte::TitelFrage)) return;
-        // Creating the print page prints; it is discarded at once so that the next
-        // print creates it, and prints, again.
-        d.Zeige(Seite::Ausdruck);
-        d.Verwerfe(Seite::Ausdruck);
+        Drucke(d, Druckziel::Standarddrucker);
+    } else if (knopf == KnopfPdf) {
+        Drucke(d, Druckziel::PdfDatei);
     } else if (knopf == KnopfBeenden) {
         d.Abbrechen();
     }

@@ -342,10 +342,10 @@ void QtSeite::OrdneAuswertungAn() {
     mitte->addWidget(bereich, 85);
     mitte->addStretch(7);
 
-    // Four buttons in a row; the two switch buttons share the second place, only one of
+    // Five buttons in a row; the two switch buttons share the second place, only one of
     // them is visible.
-    const std::array<std::string_view, 5> namen = {KnopfUebersicht, KnopfBeschreibung, KnopfMassnahmen,
-                                                   KnopfDrucken, KnopfBeenden};
+    const std::array<std::string_view, 6> namen = {KnopfUebersicht, KnopfBeschreibung, KnopfMassnahmen,
+                                                   KnopfDrucken, KnopfPdf, KnopfBeenden};
     int breite = 200;
     for (auto name : namen) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
     auto* knoepfe = new QHBoxLayout;

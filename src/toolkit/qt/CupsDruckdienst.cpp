@@ -1,0 +1,97 @@
+#include "toolkit/qt/CupsDruckdienst.h"
+
+#include <cups/cups.h>
+
+#include <QPageSize>
+#include <QSizeF>
+
+namespace quellwart {
+
+namespace {
+
+constexpr std::string_view AuftragAbgelehnt = "Der Drucker „%1“ hat den Auftrag nicht angenommen (%2).";
+
+// Gives up on a request that has waited for the time set with httpSetTimeout.
+int NichtWeiterWarten(http_t*, void*) { return 0; }
+
+bool Unerreichbar(ipp_status_t status) {
+    return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL ||
+           status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
+}
+
+}  // namespace
+
+void CupsDruckdienst::Trenne() {
+    if (ziel_) cupsFreeDests(1, ziel_);
+    ziel_ = nullptr;
+    if (http_) httpClose(http_);
+    http_ = nullptr;
+    media_.clear();
+    layout_.reset();
+}
+
+Druckbereitschaft CupsDruckdienst::Verbinde() {
+    Trenne();
+    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, zeitlimitMs_, nullptr);
+    if (!http_) return Druckbereitschaft::DienstNichtErreichbar;
+    httpSetTimeout(http_, zeitlimitMs_ / 1000.0, NichtWeiterWarten, nullptr);
+
+    ziel_ = cupsGetNamedDest(http_, nullptr, nullptr);  // the user's or the system's default
+    if (ziel_) {
+        LiesPapier();
+        return Druckbereitschaft::Bereit;
+    }
+    if (Unerreichbar(cupsLastError())) return Druckbereitschaft::DienstNichtErreichbar;
+
+    // No default: is there any printer at all?
+    ipp_t* anfrage = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ipp_t* antwort = cupsDoRequest(http_, anfrage, "/");
+    const ipp_status_t status = cupsLastError();
+    int drucker = 0;
+    for (ipp_attribute_t* a = antwort ? ippFindAttribute(antwort, "printer-name", IPP_TAG_NAME) : nullptr; a;
+         a = ippFindNextAttribute(antwort, "printer-name", IPP_TAG_NAME))
+        ++drucker;
+    ippDelete(antwort);
+    if (drucker > 0) return Druckbereitschaft::KeinStandarddrucker;
+    if (status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND) return Druckbereitschaft::KeinDrucker;
+    return Druckbereitschaft::DienstNichtErreichbar;
+}
+
+void CupsDruckdienst::LiesPapier() {
+    cups_dinfo_t* info = cupsCopyDestInfo(http_, ziel_);
+    if (!info) return;
+    cups_size_t groesse{};
+    if (cupsGetDestMediaDefault(http_, ziel_, info, 0, &groesse) && groesse.width > 0 && groesse.length > 0) {
+        // CUPS gives hundredths of millimetres.
+        const QPageSize papier(QSizeF(groesse.width / 100.0, groesse.length / 100.0), QPageSize::Millimeter,
+                               QString(), QPageSize::FuzzyMatch);
+        const QMarginsF raender(groesse.left / 100.0, groesse.top / 100.0, groesse.right / 100.0,
+                                groesse.bottom / 100.0);
+        layout_ = QPageLayout(papier, QPageLayout::Portrait, raender, QPageLayout::Millimeter);
+        media_ = groesse.media;
+    }
+    cupsFreeDestInfo(info);
+}
+
+QString CupsDruckdienst::Druckername() const { return ziel_ ? QString::fromUtf8(ziel_->name) : QString(); }
+
+std::string CupsDruckdienst::Sende(const QString& pdfDatei, const QString& titel) {
+    const QString name = Druckername();
+    const auto Fehler = [&name](const QString& grund) {
+        return QString::fromUtf8(AuftragAbgelehnt.data(), qsizetype(AuftragAbgelehnt.size()))
+            .arg(name, grund)
+            .toStdString();
+    };
+    if (!http_ || !ziel_) return Fehler(QStringLiteral("keine Verbindung zum Druckdienst"));
+    int optionen = 0;
+    cups_option_t* option = nullptr;
+    if (!media_.empty()) optionen = cupsAddOption("media", media_.c_str(), optionen, &option);
+    const int auftrag = cupsPrintFile2(http_, ziel_->name, pdfDatei.toLocal8Bit().constData(),
+                                       titel.toUtf8().constData(), optionen, option);
+    cupsFreeOptions(optionen, option);
+    if (auftrag > 0) return {};
+    return Fehler(QString::fromUtf8(cupsLastErrorString()));
+}
+
+}  // namespace quellwart
