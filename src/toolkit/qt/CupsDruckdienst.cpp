@@ -61,15 +61,43 @@ Druckbereitschaft CupsDruckdienst::Verbinde() {
 void CupsDruckdienst::LiesPapier() {
     cups_dinfo_t* info = cupsCopyDestInfo(http_, ziel_);
     if (!info) return;
+    // The printer's own default paper: its media collection gives the size and the
+    // printable area as the driver states them (the media name may be a custom one that
+    // the CUPS paper list does not resolve).
     cups_size_t groesse{};
-    if (cupsGetDestMediaDefault(http_, ziel_, info, 0, &groesse) && groesse.width > 0 && groesse.length > 0) {
+    ipp_attribute_t* medium = cupsFindDestDefault(http_, ziel_, info, "media-col");
+    ipp_t* sammlung = medium ? ippGetCollection(medium, 0) : nullptr;
+    ipp_attribute_t* masse = sammlung ? ippFindAttribute(sammlung, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    const auto Zahl = [](ipp_t* in, const char* name) {
+        ipp_attribute_t* a = in ? ippFindAttribute(in, name, IPP_TAG_INTEGER) : nullptr;
+        return a ? ippGetInteger(a, 0) : 0;
+    };
+    if (masse) {
+        ipp_t* m = ippGetCollection(masse, 0);
+        groesse.width = Zahl(m, "x-dimension");
+        groesse.length = Zahl(m, "y-dimension");
+        groesse.left = Zahl(sammlung, "media-left-margin");
+        groesse.right = Zahl(sammlung, "media-right-margin");
+        groesse.top = Zahl(sammlung, "media-top-margin");
+        groesse.bottom = Zahl(sammlung, "media-bottom-margin");
+        ipp_attribute_t* name = cupsFindDestDefault(http_, ziel_, info, "media");
+        if (const char* text = name ? ippGetString(name, 0, nullptr) : nullptr) media_ = text;
+        // Without a name of its own, the paper is named by its size.
+        if (media_.empty())
+            if (const pwg_media_t* pwg = pwgMediaForSize(groesse.width, groesse.length)) media_ = pwg->pwg;
+    } else if (cupsGetDestMediaDefault(http_, ziel_, info, 0, &groesse)) {
+        media_ = groesse.media;
+    }
+    if (groesse.width > 0 && groesse.length > 0 && groesse.left + groesse.right < groesse.width &&
+        groesse.top + groesse.bottom < groesse.length) {
         // CUPS gives hundredths of millimetres.
         const QPageSize papier(QSizeF(groesse.width / 100.0, groesse.length / 100.0), QPageSize::Millimeter,
                                QString(), QPageSize::FuzzyMatch);
         const QMarginsF raender(groesse.left / 100.0, groesse.top / 100.0, groesse.right / 100.0,
                                 groesse.bottom / 100.0);
         layout_ = QPageLayout(papier, QPageLayout::Portrait, raender, QPageLayout::Millimeter);
-        media_ = groesse.media;
+    } else {
+        media_.clear();
     }
     cupsFreeDestInfo(info);
 }

@@ -352,8 +352,12 @@ void QtSeite::OrdneAuswertungAn() {
     knoepfe->addStretch(1);
     for (auto name : namen) {
         auto* knopf = Finde(name).widget;
-        knopf->setMinimumSize(breite, 40);
-        knoepfe->addWidget(knopf);
+        // All as wide as the widest where the screen has room for it; on a small screen
+        // each keeps at least its own caption's width.
+        knopf->setMinimumSize(knopf->sizeHint().width() + 24, 40);
+        knopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        knopf->setMaximumWidth(breite);
+        knoepfe->addWidget(knopf, 1);
         if (name != KnopfBeschreibung) knoepfe->addStretch(1);
     }
 
