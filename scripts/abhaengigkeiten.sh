@@ -5,9 +5,10 @@
 set -euo pipefail
 
 pakete=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+        libcups2-dev
         fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-    pakete+=(poppler-utils)
+    pakete+=(poppler-utils cups-daemon cups-client printer-driver-cups-pdf)
 fi
 
 fehlend=()
