@@ -36,14 +36,8 @@ Druckbereitschaft CupsDruckdienst::Verbinde() {
     if (!http_) return Druckbereitschaft::DienstNichtErreichbar;
     httpSetTimeout(http_, zeitlimitMs_ / 1000.0, NichtWeiterWarten, nullptr);
 
-    ziel_ = cupsGetNamedDest(http_, nullptr, nullptr);  // the user's or the system's default
-    if (ziel_) {
-        LiesPapier();
-        return Druckbereitschaft::Bereit;
-    }
-    if (Unerreichbar(cupsLastError())) return Druckbereitschaft::DienstNichtErreichbar;
-
-    // No default: is there any printer at all?
+    // First the printers there are: a print service that does not answer is found out
+    // with this one request, after one wait at most.
     ipp_t* anfrage = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     ipp_t* antwort = cupsDoRequest(http_, anfrage, "/");
@@ -53,9 +47,15 @@ Druckbereitschaft CupsDruckdienst::Verbinde() {
          a = ippFindNextAttribute(antwort, "printer-name", IPP_TAG_NAME))
         ++drucker;
     ippDelete(antwort);
-    if (drucker > 0) return Druckbereitschaft::KeinStandarddrucker;
-    if (status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND) return Druckbereitschaft::KeinDrucker;
-    return Druckbereitschaft::DienstNichtErreichbar;
+    if (!antwort && status != IPP_STATUS_ERROR_NOT_FOUND) return Druckbereitschaft::DienstNichtErreichbar;
+    if (drucker == 0) return Druckbereitschaft::KeinDrucker;
+
+    ziel_ = cupsGetNamedDest(http_, nullptr, nullptr);  // the user's or the system's default
+    if (!ziel_)
+        return Unerreichbar(cupsLastError()) ? Druckbereitschaft::DienstNichtErreichbar
+                                             : Druckbereitschaft::KeinStandarddrucker;
+    LiesPapier();
+    return Druckbereitschaft::Bereit;
 }
 
 void CupsDruckdienst::LiesPapier() {
@@ -119,7 +119,9 @@ std::string CupsDruckdienst::Sende(const QString& pdfDatei, const QString& titel
                                        titel.toUtf8().constData(), optionen, option);
     cupsFreeOptions(optionen, option);
     if (auftrag > 0) return {};
-    return Fehler(QString::fromUtf8(cupsLastErrorString()));
+    QString grund = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    if (grund.endsWith(u'.')) grund.chop(1);
+    return Fehler(grund);
 }
 
 }  // namespace quellwart
