@@ -382,16 +382,18 @@ protected:
         QtDruck::SetUp();
     }
     void TearDown() override {
-        if (dienst) {
-            dienst->LassWeiter();
-            if (!PrivaterCupsd::Befehl("lpstat", {QStringLiteral("-r")}).contains("is running")) {
-                dienst->Beende();
-                dienst->Starte();
-            }
-            PrivaterCupsd::Befehl("cancel", {QStringLiteral("-a"), QStringLiteral("-x")});
-            PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), QString::fromLatin1(PrivaterCupsd::Warteschlange)});
-        }
+        if (dienst) StelleDienstWiederHer();
         QtDruck::TearDown();
+    }
+    // A running print service without queue or jobs.
+    void StelleDienstWiederHer() {
+        dienst->LassWeiter();
+        if (!PrivaterCupsd::Befehl("lpstat", {QStringLiteral("-r")}).contains("is running")) {
+            dienst->Beende();
+            ASSERT_TRUE(dienst->Starte());
+        }
+        PrivaterCupsd::Befehl("cancel", {QStringLiteral("-a"), QStringLiteral("-x")});
+        PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), QString::fromLatin1(PrivaterCupsd::Warteschlange)});
     }
     void Drucke() { Klicke(auswertung::KnopfDrucken); }
 
@@ -481,8 +483,7 @@ TEST_F(QtDruckauftraege, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetPdf
         EXPECT_EQ(boxen.gesehen[2].text, Gespeichert());
         EXPECT_GE(LiesPdf(datei).seiten, 3);
         ErwarteAuswertungUnveraendert();
-        TearDown();
-        SetUp();
+        StelleDienstWiederHer();
     }
 }
 
