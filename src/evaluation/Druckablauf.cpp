@@ -1,5 +1,7 @@
 #include "evaluation/Druckablauf.h"
 
+#include <initializer_list>
+
 #include "dialogue/Texte.h"
 #include "evaluation/AuswertungSeite.h"
 #include "model/Zeichen.h"
