@@ -16,6 +16,7 @@
 
 #include "app/Programm.h"
 #include "dialogue/Dialog.h"
+#include "evaluation/Druckablauf.h"
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
 
     quellwart::Erhebung erhebung;
     quellwart::QtOberflaeche ui;
-    quellwart::QtDrucker drucker(ui);
+    quellwart::QtDrucker drucksystem(ui);
+    quellwart::Druckablauf drucker(drucksystem, ui);
     ui.beiProgrammende = [] { Abbruch(QStringLiteral("the steps end the program")); };
     quellwart::Dialog dialog(erhebung, ui, drucker);
     dialog.ProgrammStart();

@@ -10,6 +10,7 @@
 
 #include "app/Programm.h"
 #include "dialogue/Dialog.h"
+#include "evaluation/Druckablauf.h"
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
 
     quellwart::Erhebung erhebung;
     quellwart::QtOberflaeche ui;
-    quellwart::QtDrucker drucker(ui);
+    quellwart::QtDrucker drucksystem(ui);
+    quellwart::Druckablauf drucker(drucksystem, ui);
     ui.beiProgrammende = [] { QCoreApplication::quit(); };
     quellwart::Dialog dialog(erhebung, ui, drucker);
     dialog.ProgrammStart();

@@ -9,6 +9,7 @@
 #include "dialogue/Texte.h"
 #include "evaluation/Auswertung.h"
 #include "evaluation/Ausdruck.h"
+#include "evaluation/Auswertungsumfeld.h"
 #include "summary/UebersichtSeite.h"
 #include "summary/Zusammenfassung.h"
 
@@ -79,15 +80,30 @@ bool Dialog::JaNein(std::string_view text, std::string_view titel) { return ui_.
 
 // ---- events -----------------------------------------------------------------------
 
+namespace {
+// What the evaluation and print pages may use of the dialogue.
+Auswertungsumfeld UmfeldFuer(Dialog& d) {
+    return {d.Ui(),
+            d.E(),
+            d.Printer(),
+            [&d](Seite s) { d.Benutze(s); },
+            [&d](Seite s) { d.Zeige(s); },
+            [&d](Seite s) { d.Verwerfe(s); },
+            [&d] { d.Abbrechen(); }};
+}
+}  // namespace
+
 void Dialog::Laden(Seite seite) {
     if (IstFragebogen(seite)) {
         FragebogenLaden(FragebogenNummer(seite));
     } else if (seite == Seite::Antwortenuebersicht) {
         UebersichtLaden();
     } else if (seite == Seite::Auswertung) {
-        LadeAuswertung(*this);
+        auto umfeld = UmfeldFuer(*this);
+        LadeAuswertung(umfeld);
     } else if (seite == Seite::Ausdruck) {
-        LadeAusdruck(*this);
+        auto umfeld = UmfeldFuer(*this);
+        LadeAusdruck(umfeld);
     }
 }
 
@@ -98,9 +114,11 @@ void Dialog::Klick(Seite seite, std::string_view element) {
         if (element == start::KnopfStartName) StartAktion();
         if (element == start::KnopfEndeName) Ende();
         return;
-    case Seite::Auswertung:
-        KlickAuswertung(*this, element);
+    case Seite::Auswertung: {
+        auto umfeld = UmfeldFuer(*this);
+        KlickAuswertung(umfeld, element);
         return;
+    }
     case Seite::Antwortenuebersicht:
         if (element == uebersicht::Knopf) Verwerfe(Seite::Antwortenuebersicht);
         return;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialogue/Oberflaeche.h"
-#include "evaluation/Drucker.h"
+#include "dialogue/Drucker.h"
 #include "model/Antworten.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"

@@ -65,6 +65,7 @@ Seitenaufbau AuswertungsSeite() {
                 {Art::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
                 {Art::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
                 {Art::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
+                {Art::Knopf, S(KnopfPdf), S(CaptionPdf), 0},
                 {Art::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
             }};
 }

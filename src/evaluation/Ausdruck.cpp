@@ -1,9 +1,9 @@
 #include "evaluation/Ausdruck.h"
 
-#include "dialogue/Dialog.h"
 #include "dialogue/Seitenaufbau.h"
 #include "evaluation/AuswertungSeite.h"
-#include "evaluation/Drucker.h"
+#include "evaluation/Auswertungsumfeld.h"
+#include "dialogue/Drucker.h"
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
 
@@ -67,24 +67,24 @@ void DruckeDokument(Drucker& drucker, std::string_view text) {
     for (const auto& zeile : DruckzeilenVon(text)) drucker.DruckeEintrag(zeile);
 }
 
-void LadeAusdruck(Dialog& d) {
-    auto& ui = d.Ui();
-    auto& drucker = d.Printer();
+void LadeAusdruck(Auswertungsumfeld& u) {
+    auto& ui = u.ui;
+    auto& drucker = u.drucker;
     constexpr Seite s = Seite::Ausdruck;
 
     drucker.DruckeEintrag(Ueberschriftseintrag(ui.Text(s, ausdruck::Ueberschrift)));
-    DruckeDokument(drucker, d.E().beschreibung);
+    DruckeDokument(drucker, u.erhebung.beschreibung);
     drucker.BeendeDokument();
 
     ui.SetzeText(s, ausdruck::Ueberschrift, auswertung::UeberschriftMassnahmen);
     drucker.DruckeEintrag(Ueberschriftseintrag(ui.Text(s, ausdruck::Ueberschrift)));
-    DruckeDokument(drucker, d.E().massnahmen);
+    DruckeDokument(drucker, u.erhebung.massnahmen);
     drucker.BeendeDokument();
 
     ui.SetzeElementSichtbar(s, ausdruck::Ueberschrift, false);
     ui.SetzeElementSichtbar(s, ausdruck::Text, false);
 
-    d.Benutze(Seite::Antwortenuebersicht);
+    u.benutze(Seite::Antwortenuebersicht);
     std::string uebersicht(ausdruck::UebersichtVorspann);
     uebersicht += ui.Text(Seite::Antwortenuebersicht, quellwart::uebersicht::TextLabel);
     ui.SetzeText(s, ausdruck::Uebersicht, uebersicht);

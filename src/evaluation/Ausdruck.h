@@ -9,10 +9,10 @@
 
 namespace quellwart {
 
-class Dialog;
+struct Auswertungsumfeld;
 class Drucker;
 
-void LadeAusdruck(Dialog& dialog);
+void LadeAusdruck(Auswertungsumfeld& umfeld);
 
 // The print items of one text: lines of at most 120 characters, each followed by CR LF.
 std::vector<std::string> DruckzeilenVon(std::string_view text);

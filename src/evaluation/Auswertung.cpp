@@ -1,50 +1,57 @@
 #include "evaluation/Auswertung.h"
 
 #include "description/Beschreibung.h"
-#include "dialogue/Dialog.h"
 #include "dialogue/Texte.h"
 #include "evaluation/AuswertungSeite.h"
+#include "evaluation/Auswertungsumfeld.h"
 #include "measures/Massnahmen.h"
 
 namespace quellwart {
 
 namespace {
 constexpr std::string_view DruckFrage = "Möchten Sie die Ergebnisse jetzt ausdrucken?";
-}
 
-void LadeAuswertung(Dialog& d) {
+// Creating the print page prints, to where `ziel` says; it is discarded at once so that
+// the next print creates it, and prints, again.
+void Drucke(Auswertungsumfeld& u, Druckziel ziel) {
+    u.drucker.BeginneDruck(ziel);
+    u.zeige(Seite::Ausdruck);
+    u.verwerfe(Seite::Ausdruck);
+}
+}  // namespace
+
+void LadeAuswertung(Auswertungsumfeld& u) {
     using namespace auswertung;
-    auto& ui = d.Ui();
+    auto& ui = u.ui;
     ui.SetzeElementSichtbar(Seite::Auswertung, KnopfBeschreibung, false);
-    d.E().beschreibung = ErstelleBeschreibung(d.A());
-    ui.SetzeText(Seite::Auswertung, Ergebnis, d.E().beschreibung);
-    ErmittleMassnahmen(d.A(), d.E().massnahmen);
+    u.erhebung.beschreibung = ErstelleBeschreibung(u.erhebung.antworten);
+    ui.SetzeText(Seite::Auswertung, Ergebnis, u.erhebung.beschreibung);
+    ErmittleMassnahmen(u.erhebung.antworten, u.erhebung.massnahmen);
 }
 
-void KlickAuswertung(Dialog& d, std::string_view knopf) {
+void KlickAuswertung(Auswertungsumfeld& u, std::string_view knopf) {
     using namespace auswertung;
-    auto& ui = d.Ui();
+    auto& ui = u.ui;
     constexpr Seite s = Seite::Auswertung;
     if (knopf == KnopfMassnahmen) {
         ui.SetzeText(s, Ueberschrift, UeberschriftMassnahmen);
-        ui.SetzeText(s, Ergebnis, d.E().massnahmen);
+        ui.SetzeText(s, Ergebnis, u.erhebung.massnahmen);
         ui.SetzeElementSichtbar(s, KnopfMassnahmen, false);
         ui.SetzeElementSichtbar(s, KnopfBeschreibung, true);
     } else if (knopf == KnopfBeschreibung) {
-        ui.SetzeText(s, Ergebnis, d.E().beschreibung);
+        ui.SetzeText(s, Ergebnis, u.erhebung.beschreibung);
         ui.SetzeText(s, Ueberschrift, UeberschriftBeschreibung);
         ui.SetzeElementSichtbar(s, KnopfBeschreibung, false);
         ui.SetzeElementSichtbar(s, KnopfMassnahmen, true);
     } else if (knopf == KnopfUebersicht) {
-        d.Zeige(Seite::Antwortenuebersicht);
+        u.zeige(Seite::Antwortenuebersicht);
     } else if (knopf == KnopfDrucken) {
-        if (!d.JaNein(DruckFrage, texte::TitelFrage)) return;
-        // Creating the print page prints; it is discarded at once so that the next
-        // print creates it, and prints, again.
-        d.Zeige(Seite::Ausdruck);
-        d.Verwerfe(Seite::Ausdruck);
+        if (!ui.JaNeinFrage(DruckFrage, texte::TitelFrage)) return;
+        Drucke(u, Druckziel::Standarddrucker);
+    } else if (knopf == KnopfPdf) {
+        Drucke(u, Druckziel::PdfDatei);
     } else if (knopf == KnopfBeenden) {
-        d.Abbrechen();
+        u.abbrechen();
     }
 }
 

@@ -6,10 +6,10 @@
 
 namespace quellwart {
 
-class Dialog;
+struct Auswertungsumfeld;
 
 // Load sequence: computes `Beschreibung` and `Massnahmen` and opens in description mode.
-void LadeAuswertung(Dialog& dialog);
-void KlickAuswertung(Dialog& dialog, std::string_view knopf);
+void LadeAuswertung(Auswertungsumfeld& umfeld);
+void KlickAuswertung(Auswertungsumfeld& umfeld, std::string_view knopf);
 
 }  // namespace quellwart

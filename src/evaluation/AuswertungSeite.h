@@ -12,6 +12,7 @@ inline constexpr std::string_view KnopfUebersicht = "cmdAntwortenübersicht";
 inline constexpr std::string_view KnopfBeschreibung = "cmdBeschreibung";
 inline constexpr std::string_view KnopfMassnahmen = "cmdMaßnahmen";
 inline constexpr std::string_view KnopfDrucken = "cmdDruckenAuswertung";
+inline constexpr std::string_view KnopfPdf = "cmdPdf";
 inline constexpr std::string_view KnopfBeenden = "cmdBeendenAuswertung";
 
 inline constexpr std::string_view UeberschriftBeschreibung =
@@ -23,6 +24,7 @@ inline constexpr std::string_view CaptionUebersicht = "&Antwortenübersicht";
 inline constexpr std::string_view CaptionBeschreibung = "&Individuelle Beschreibung";
 inline constexpr std::string_view CaptionMassnahmen = "&Vorgeschlagene Maßnahmen";
 inline constexpr std::string_view CaptionDrucken = "&Drucken der Ergebnisse";
+inline constexpr std::string_view CaptionPdf = "Als &PDF speichern…";
 inline constexpr std::string_view CaptionBeenden = "&Beenden";
 }  // namespace quellwart::auswertung
 

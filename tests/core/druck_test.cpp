@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
 #include "summary/Zusammenfassung.h"
+#include "evaluation/Druckablauf.h"
 #include "toolkit/memory/AufzeichnenderDrucker.h"
+#include "toolkit/memory/AufzeichnendesDrucksystem.h"
 #include "toolkit/memory/SpeicherOberflaeche.h"
 
 namespace quellwart {
@@ -45,7 +49,10 @@ TEST(Druckzeilen, ZerlegtTexteInZeilenVonHoechstens120Zeichen) {
         {"volles Stück mit letztem Blank als 110.: 109 Zeichen, nächste Zeile beginnt mit dem Blank",
          a109 + " " + Mal(15, "b"),
          {a109 + Z, " " + Mal(15, "b") + Z, Z, Z}},
-        {"volles Stück ohne Blank in den letzten 20: ganzes Stück, weiter direkt dahinter",
+        {"Blank genau am Rand des Suchfensters (k = 20): Schnitt davor, nächste Zeile beginnt mit dem Blank",
+         Mal(100, "a") + " " + Mal(19, "b") + Mal(10, "c"),
+         {Mal(100, "a") + Z, " " + Mal(19, "b") + Mal(10, "c") + Z, Z, Z}},
+        {"Blank eins vor dem Suchfenster (k = 21): ganzes Stück, weiter direkt dahinter",
          a99 + " " + Mal(20, "b") + "cc",
          {a99 + " " + Mal(20, "b") + Z, "cc" + Z, Z, Z}},
         {"Text endet mit CR LF: danach das LF allein, dann leere Zeilen",
@@ -136,8 +143,8 @@ Antworten VollstaendigeAntworten() {
     return antworten;
 }
 
-struct Druckablauf : ::testing::Test {
-    Druckablauf() {
+struct Druckseite : ::testing::Test {
+    Druckseite() {
         dialog.ProgrammStart();
         erhebung.antworten = VollstaendigeAntworten();
         dialog.Zeige(Seite::Auswertung);
@@ -181,7 +188,7 @@ struct Druckablauf : ::testing::Test {
     Dialog dialog{erhebung, ui, drucker};
 };
 
-TEST_F(Druckablauf, DruckenGibtZweiDokumenteUndDasSeitenbildMitDerUebersicht) {
+TEST_F(Druckseite, DruckenGibtZweiDokumenteUndDasSeitenbildMitDerUebersicht) {
     const Erhebung vorher = erhebung;
     ASSERT_FALSE(erhebung.beschreibung.empty());
     ASSERT_FALSE(ui.Existiert(Seite::Antwortenuebersicht));
@@ -210,7 +217,7 @@ TEST_F(Druckablauf, DruckenGibtZweiDokumenteUndDasSeitenbildMitDerUebersicht) {
     EXPECT_EQ(drucker.abschluesse, 2);
 }
 
-TEST_F(Druckablauf, VorhandeneUebersichtWirdUnveraendertGedruckt) {
+TEST_F(Druckseite, VorhandeneUebersichtWirdUnveraendertGedruckt) {
     ui.Klicke(Seite::Auswertung, auswertung::KnopfMassnahmen);
     ui.Klicke(Seite::Auswertung, auswertung::KnopfUebersicht);
     ui.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, "schon da");
@@ -220,6 +227,156 @@ TEST_F(Druckablauf, VorhandeneUebersichtWirdUnveraendertGedruckt) {
     // Printing leaves the evaluation page in measures mode.
     EXPECT_EQ(ui.Text(Seite::Auswertung, auswertung::Ueberschrift), auswertung::UeberschriftMassnahmen);
     EXPECT_EQ(ui.Text(Seite::Auswertung, auswertung::Ergebnis), erhebung.massnahmen);
+}
+
+// ---- the print flow -------------------------------------------------------------------
+
+TEST(Druckzeilen, TextzeilenFuegenGeteilteZeilenendenZusammenUndLassenDieLeerenZeilenAmEndeWeg) {
+    const std::string a119(119, 'a');
+    const auto Eintraege = [](std::string_view ueberschrift, std::string_view text) {
+        std::vector<std::string> eintraege{Z + std::string(ueberschrift) + Z};
+        for (auto& zeile : DruckzeilenVon(text)) eintraege.push_back(std::move(zeile));
+        return eintraege;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> eintraege;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"Überschrift: Leerzeile davor, keine danach", {Z + "Überschrift" + Z}, {"", "Überschrift"}},
+        {"Absatzende im Stück geteilt: keine Leerzeile zwischen den Absätzen",
+         Eintraege("Ü", "    Erster Absatz.\r\n    Zweiter Absatz."),
+         {"", "Ü", "    Erster Absatz.", "    Zweiter Absatz."}},
+        {"Text endet mit CR LF: keine leeren Zeilen am Ende", Eintraege("Ü", "Absatz.\r\n"), {"", "Ü", "Absatz."}},
+        {"leere Absätze mitten im Text bleiben", Eintraege("Ü", "A\r\n\r\nB"), {"", "Ü", "A", "", "B"}},
+        {"CR als 120. Zeichen, LF im nächsten Stück", Eintraege("Ü", a119 + "\r\nb"), {"", "Ü", a119, "b"}},
+        {"nur leere Zeilen", {Z, Z}, {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(Druckablauf::Textzeilen(fall.eintraege), fall.zeilen);
+    }
+}
+
+// Answers the boxes in turn (Yes when no answer is left) and notes them.
+class Boxen : public Bedienung::Boxbeantworter {
+public:
+    std::vector<std::string> gesehen;  // "title|text"
+    std::deque<bool> antworten;
+    void MeldungGesehen(std::string_view titel, std::string_view text) override {
+        gesehen.push_back(std::string(titel) + "|" + std::string(text));
+    }
+    bool FrageBeantworten(std::string_view titel, std::string_view text) override {
+        gesehen.push_back(std::string(titel) + "|" + std::string(text));
+        const bool ja = antworten.empty() || antworten.front();
+        if (!antworten.empty()) antworten.pop_front();
+        return ja;
+    }
+};
+
+struct Druckfluss : ::testing::Test {
+    Druckfluss() {
+        ui.SetzeBoxbeantworter(&boxen);
+        dialog.ProgrammStart();
+        erhebung.antworten = VollstaendigeAntworten();
+        dialog.Zeige(Seite::Auswertung);
+    }
+    void ErwarteAuswertungUnveraendert() {
+        EXPECT_EQ(dialog.VordersteSeite(), Seite::Auswertung);
+        EXPECT_FALSE(ui.Existiert(Seite::Ausdruck));
+        EXPECT_EQ(ui.Text(Seite::Auswertung, auswertung::Ueberschrift), auswertung::UeberschriftBeschreibung);
+        EXPECT_EQ(ui.Text(Seite::Auswertung, auswertung::Ergebnis), erhebung.beschreibung);
+    }
+
+    Erhebung erhebung;
+    SpeicherOberflaeche ui;
+    Boxen boxen;
+    AufzeichnendesDrucksystem system;
+    Druckablauf ablauf{system, ui};
+    Dialog dialog{erhebung, ui, ablauf};
+};
+
+const std::string DruckFrage = "Frage:|Möchten Sie die Ergebnisse jetzt ausdrucken?";
+const std::string Gespeichert = "Achtung!|Die Ergebnisse wurden in der Datei „Brunnenbewertung.pdf“ gespeichert.";
+const std::string B(auswertung::UeberschriftBeschreibung), M(auswertung::UeberschriftMassnahmen),
+    U(ausdruck::UebersichtVorspann);
+
+std::string Nicht(std::string_view grund, const std::vector<std::string>& dokumente) {
+    std::string text = "Frage:|Der Ausdruck ist fehlgeschlagen: " + std::string(grund) + "\n\nNicht gedruckt wurden:";
+    for (const auto& d : dokumente) text += "\n– " + d;
+    return text + "\n\nMöchten Sie die nicht gedruckten Dokumente stattdessen als PDF-Datei speichern?";
+}
+
+TEST_F(Druckfluss, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetSieAlsPdfAn) {
+    const std::string stattdessen = " Möchten Sie die Ergebnisse stattdessen als PDF-Datei speichern?";
+    const struct {
+        const char* name;
+        Druckbereitschaft bereitschaft;
+        std::map<int, std::string> sendefehler;
+        std::deque<bool> antworten;  // print question, PDF offer
+        std::string pdfFehler;
+        std::vector<std::string> boxen, gedruckt, pdf;
+    } faelle[] = {
+        {"alles gedruckt", Druckbereitschaft::Bereit, {}, {}, "", {DruckFrage}, {B, M, U}, {}},
+        {"kein Drucker, PDF ja", Druckbereitschaft::KeinDrucker, {}, {}, "",
+         {DruckFrage, "Frage:|Es ist kein Drucker eingerichtet." + stattdessen, Gespeichert}, {}, {B, M, U}},
+        {"kein Standarddrucker, PDF nein", Druckbereitschaft::KeinStandarddrucker, {}, {true, false}, "",
+         {DruckFrage, "Frage:|Es ist kein Standarddrucker festgelegt." + stattdessen}, {}, {}},
+        {"Druckdienst nicht erreichbar, PDF ja", Druckbereitschaft::DienstNichtErreichbar, {}, {}, "",
+         {DruckFrage, "Frage:|Der Druckdienst ist nicht erreichbar, die Ergebnisse wurden nicht gedruckt." + stattdessen,
+          Gespeichert},
+         {}, {B, M, U}},
+        {"erstes Dokument abgelehnt", Druckbereitschaft::Bereit, {{0, "abgelehnt"}}, {}, "",
+         {DruckFrage, Nicht("abgelehnt", {B, M, U}), Gespeichert}, {}, {B, M, U}},
+        {"zweites Dokument abgelehnt: die beiden letzten fehlen", Druckbereitschaft::Bereit, {{1, "weg"}}, {}, "",
+         {DruckFrage, Nicht("weg", {M, U}), Gespeichert}, {B}, {M, U}},
+        {"drittes Dokument abgelehnt, PDF nein", Druckbereitschaft::Bereit, {{2, "weg"}}, {true, false}, "",
+         {DruckFrage, Nicht("weg", {U})}, {B, M}, {}},
+        {"PDF lässt sich nicht speichern", Druckbereitschaft::KeinDrucker, {}, {}, "voll",
+         {DruckFrage, "Frage:|Es ist kein Drucker eingerichtet." + stattdessen,
+          "Achtung!|Die PDF-Datei wurde nicht gespeichert: voll"},
+         {}, {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        system = AufzeichnendesDrucksystem();
+        system.bereitschaft = fall.bereitschaft;
+        system.sendefehler = fall.sendefehler;
+        system.pdfFehler = fall.pdfFehler;
+        boxen.gesehen.clear();
+        boxen.antworten = fall.antworten;
+        ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
+
+        EXPECT_EQ(boxen.gesehen, fall.boxen);
+        EXPECT_EQ(system.gedruckt, fall.gedruckt);
+        if (fall.pdf.empty()) {
+            EXPECT_TRUE(system.pdfs.empty());
+        } else {
+            ASSERT_EQ(system.pdfs.size(), 1u);
+            EXPECT_EQ(system.pdfs[0].dokumente, fall.pdf);
+        }
+        ErwarteAuswertungUnveraendert();
+    }
+}
+
+TEST_F(Druckfluss, PdfKnopfSpeichertAlleDreiOhneZuDruckenUndBestaetigt) {
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfPdf);
+    EXPECT_EQ(boxen.gesehen, std::vector<std::string>{Gespeichert});
+    EXPECT_TRUE(system.gedruckt.empty());
+    ASSERT_EQ(system.pdfs.size(), 1u);
+    EXPECT_EQ(system.pdfs[0].datei, "Brunnenbewertung.pdf");
+    EXPECT_EQ(system.pdfs[0].dokumente, (std::vector<std::string>{B, M, U}));
+    ErwarteAuswertungUnveraendert();
+
+    // A print after it goes to the printer again; a cancelled file choice saves nothing.
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
+    EXPECT_EQ(system.gedruckt, (std::vector<std::string>{B, M, U}));
+    boxen.gesehen.clear();
+    system.pdfDatei.clear();
+    ui.Klicke(Seite::Auswertung, auswertung::KnopfPdf);
+    EXPECT_TRUE(boxen.gesehen.empty());
+    EXPECT_EQ(system.pdfs.size(), 1u);
+    ErwarteAuswertungUnveraendert();
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ paket)  # BUILD OUTDIR ID VERSION
     namen="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
     # From dpkg-shlibdeps: the C library and the Qt libraries; named by hand: the German
     # Qt translation and the font.
-    for paket in libc6 libstdc++6 libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 \
+    for paket in libc6 libstdc++6 libqt6widgets6 libcups2 libqt6gui6 libqt6core6 \
                  qt6-translations-l10n fonts-dejavu-core; do
         grep -Fqx "$paket" <<<"$namen" || fehler "Depends ohne $paket: $depends"
     done

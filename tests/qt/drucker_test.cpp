@@ -1,24 +1,33 @@
-// The printer of the product: the lines of the text documents, a whole print saved as a
-// PDF file when there is no printer, the reports of failures, and (where a print queue
-// has been set up for it) a print on the system's default printer.
+// The product's print system on real widgets: PDF files (content, plain text, the save
+// dialog, safe writing on a full file system) and print jobs on a print service of the
+// test's own (paper, refusals, a queue that holds its jobs, no printer, a service that is
+// gone or hangs). In every case the program goes on and the evaluation page is unchanged.
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+#include <sys/mount.h>
+
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QPrinterInfo>
+#include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/Dialog.h"
 #include "evaluation/Ausdruck.h"
 #include "evaluation/AuswertungSeite.h"
+#include "evaluation/Druckablauf.h"
+#include "privater_cupsd.h"
 #include "summary/Zusammenfassung.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
@@ -26,39 +35,7 @@
 namespace quellwart {
 namespace {
 
-// ---- lines of a text document ------------------------------------------------------------
-
-std::vector<std::string> Eintraege(std::string_view ueberschrift, std::string_view text) {
-    std::vector<std::string> eintraege{"\r\n" + std::string(ueberschrift) + "\r\n"};
-    for (auto& zeile : DruckzeilenVon(text)) eintraege.push_back(std::move(zeile));
-    return eintraege;
-}
-
-TEST(QtDruckerZeilen, EinZeilenumbruchJeZeileAuchWoDasCrLfGeteiltWurde) {
-    const std::string a119(119, 'a');
-    const struct {
-        const char* name;
-        std::vector<std::string> eintraege;
-        QStringList zeilen;
-    } faelle[] = {
-        {"Überschrift: Leerzeile davor, keine danach", {"\r\nÜberschrift\r\n"}, {"", "Überschrift"}},
-        {"Absatzende im Stück geteilt: keine Leerzeile zwischen den Absätzen",
-         Eintraege("Ü", "    Erster Absatz.\r\n    Zweiter Absatz."),
-         {"", "Ü", "    Erster Absatz.", "    Zweiter Absatz.", ""}},
-        {"Text endet mit CR LF: die leeren Zeilen am Ende bleiben",
-         Eintraege("Ü", "Absatz.\r\n"),
-         {"", "Ü", "Absatz.", "", ""}},
-        {"CR als 120. Zeichen, LF im nächsten Stück",
-         Eintraege("Ü", a119 + "\r\nb"),
-         {"", "Ü", QString::fromStdString(a119), "b", "", ""}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(QtDrucker::Textzeilen(fall.eintraege).join(u'|').toStdString(), fall.zeilen.join(u'|').toStdString());
-    }
-}
-
-// ---- a whole print ------------------------------------------------------------------------
+using testhilfe::PrivaterCupsd;
 
 // Answers the boxes as the user would and notes what they said.
 class Boxen : public Bedienung::Boxbeantworter {
@@ -79,6 +56,11 @@ public:
         antworten.pop_front();
         return ja;
     }
+    std::string Alle() const {
+        std::string alle;
+        for (const auto& box : gesehen) alle += box.titel + " | " + box.text + "\n";
+        return alle;
+    }
 };
 
 // A complete survey: a well with TV records and geophysics and no findings.
@@ -91,37 +73,42 @@ Antworten VollstaendigeAntworten() {
 }
 
 constexpr std::string_view DruckFrage = "Möchten Sie die Ergebnisse jetzt ausdrucken?";
+const std::string Beschreibung(auswertung::UeberschriftBeschreibung);
+const std::string Massnahmen(auswertung::UeberschriftMassnahmen);
+const std::string Uebersicht(ausdruck::UebersichtVorspann);
 
-// Text as the PDF tools give it back: ligatures resolved, white space collapsed.
-QString Vergleichbar(const QString& text) { return text.normalized(QString::NormalizationForm_KC).simplified(); }
+// White space collapsed, as the PDF tools give text back.
+QString Vergleichbar(const QString& text) { return text.simplified(); }
 
 struct Pdfinhalt {
     bool gelesen = false;
     int seiten = 0;
+    QString seitengroesse;    // as pdfinfo gives it, e.g. "419.528 x 595.276 pts (A5)"
     QStringList seitentexte;  // per page, comparable
 };
 
 Pdfinhalt LiesPdf(const QString& datei) {
     Pdfinhalt inhalt;
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {datei});
-    if (!info.waitForFinished(30000) || info.exitCode() != 0) return inhalt;
-    for (const QString& zeile : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n'))
+    const QString info = PrivaterCupsd::Befehl("pdfinfo", {datei});
+    for (const QString& zeile : info.split(u'\n')) {
         if (zeile.startsWith(QStringLiteral("Pages:"))) inhalt.seiten = zeile.mid(6).trimmed().toInt();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
-    if (!text.waitForFinished(30000) || text.exitCode() != 0) return inhalt;
-    for (const QString& seite : QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts))
-        inhalt.seitentexte << Vergleichbar(seite);
+        if (zeile.startsWith(QStringLiteral("Page size:"))) inhalt.seitengroesse = zeile.mid(10).trimmed();
+    }
+    if (inhalt.seiten == 0) return inhalt;
+    const QString text = PrivaterCupsd::Befehl("pdftotext", {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei,
+                                                             QStringLiteral("-")});
+    for (const QString& seite : text.split(u'\f', Qt::SkipEmptyParts)) inhalt.seitentexte << Vergleichbar(seite);
     inhalt.gelesen = true;
     return inhalt;
 }
 
 // The printed lines of a text, in order, found in the text of the pages.
-void ErwarteZeilenInReihenfolge(const QString& gedruckt, const std::vector<std::string>& eintraege) {
+void ErwarteZeilenInReihenfolge(const QString& gedruckt, std::string_view ueberschrift, std::string_view text) {
+    std::vector<std::string> eintraege{"\r\n" + std::string(ueberschrift) + "\r\n"};
+    for (auto& zeile : DruckzeilenVon(text)) eintraege.push_back(std::move(zeile));
     qsizetype ab = 0;
-    for (const auto& zeile : QtDrucker::Textzeilen(eintraege)) {
-        const QString gesucht = Vergleichbar(zeile);
+    for (const auto& zeile : Druckablauf::Textzeilen(eintraege)) {
+        const QString gesucht = Vergleichbar(QString::fromStdString(zeile));
         if (gesucht.isEmpty()) continue;
         const qsizetype fund = gedruckt.indexOf(gesucht, ab);
         ASSERT_GE(fund, 0) << "fehlt: " << gesucht.toStdString();
@@ -129,11 +116,31 @@ void ErwarteZeilenInReihenfolge(const QString& gedruckt, const std::vector<std::
     }
 }
 
+QByteArray Inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The product's print system, with a hook after each document it has sent.
+class PruefDrucker : public QtDrucker {
+public:
+    using QtDrucker::QtDrucker;
+    std::string Sende(const Druckdokument& dokument) override {
+        std::string fehler = QtDrucker::Sende(dokument);
+        if (nachDokument) nachDokument(++gesendet);
+        return fehler;
+    }
+    std::function<void(int)> nachDokument;
+    int gesendet = 0;
+};
+
+// The evaluation page, the product's print system and the print flow, as in the program.
 class QtDruck : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
         ui.SetzeBoxbeantworter(&boxen);
+        system->SetzePdfDateiwahl([this] { return datei; });
         dialog.ProgrammStart();
         erhebung.antworten = VollstaendigeAntworten();
         dialog.Zeige(Seite::Auswertung);
@@ -141,16 +148,9 @@ protected:
     }
     void TearDown() override { ui.Aufraeumen(); }
 
-    // Prints from the evaluation page as the user does.
-    void Drucke() {
-        ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
+    void Klicke(std::string_view knopf) {
+        ui.Klicke(Seite::Auswertung, knopf);
         ui.Aufraeumen();
-    }
-
-    // Without a printer the print is offered as a PDF file, saved where `datei` says.
-    void OhneDrucker() {
-        drucker.SetzeDruckersuche([] { return QPrinterInfo(); });
-        drucker.SetzePdfDateiwahl([this] { return datei; });
     }
 
     void ErwarteAuswertungUnveraendert() {
@@ -162,50 +162,53 @@ protected:
         EXPECT_TRUE(ui.ElementSichtbar(Seite::Auswertung, auswertung::KnopfMassnahmen));
     }
 
+    std::string Gespeichert() const { return "Die Ergebnisse wurden in der Datei „" + datei.toStdString() + "“ gespeichert."; }
+
     QTemporaryDir ordner;
     QString datei = ordner.filePath(QStringLiteral("Brunnenbewertung.pdf"));
     Erhebung erhebung;
     QtOberflaeche ui;
     Boxen boxen;
-    QtDrucker drucker{ui};
-    Dialog dialog{erhebung, ui, drucker};
+    std::unique_ptr<PruefDrucker> system = std::make_unique<PruefDrucker>(ui, 1000);
+    Druckablauf ablauf{*system, ui};
+    Dialog dialog{erhebung, ui, ablauf};
 };
 
-TEST_F(QtDruck, OhneDruckerWirdAllesAlsPdfDateiGespeichert) {
-    OhneDrucker();
-    Drucke();
+// ---- PDF files ------------------------------------------------------------------------------
 
-    ASSERT_EQ(boxen.gesehen.size(), 2u);
-    EXPECT_EQ(boxen.gesehen[0].text, DruckFrage);
-    EXPECT_EQ(boxen.gesehen[1].titel, "Frage:");
-    EXPECT_NE(boxen.gesehen[1].text.find("Möchten Sie die Ergebnisse stattdessen als PDF-Datei speichern?"),
-              std::string::npos)
-        << boxen.gesehen[1].text;
+TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
+    Klicke(auswertung::KnopfPdf);
+
+    ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+    EXPECT_EQ(boxen.gesehen[0].titel, "Achtung!");
+    EXPECT_EQ(boxen.gesehen[0].text, Gespeichert());
     ErwarteAuswertungUnveraendert();
 
     const Pdfinhalt pdf = LiesPdf(datei);
     ASSERT_TRUE(pdf.gelesen) << "pdfinfo/pdftotext (poppler-utils) konnte " << datei.toStdString() << " nicht lesen";
-    EXPECT_GE(pdf.seiten, 3);
     ASSERT_GE(pdf.seitentexte.size(), 3);
+    EXPECT_EQ(pdf.seitentexte.size(), pdf.seiten);
 
-    // Each document begins on a page of its own: description, measures, page image.
-    const QString beschreibung = Vergleichbar(QString::fromUtf8(auswertung::UeberschriftBeschreibung));
-    const QString massnahmen = Vergleichbar(QString::fromUtf8(auswertung::UeberschriftMassnahmen));
-    EXPECT_TRUE(pdf.seitentexte.front().startsWith(beschreibung)) << pdf.seitentexte.front().toStdString();
+    // Each document begins on a page of its own: description, measures, page image; no
+    // page holds only the empty lines at the end of a document.
+    EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Beschreibung))) << pdf.seitentexte.front().toStdString();
     qsizetype massnahmenSeite = -1;
-    for (qsizetype i = 1; i < pdf.seitentexte.size(); ++i)
-        if (pdf.seitentexte[i].startsWith(massnahmen)) massnahmenSeite = i;
+    for (qsizetype i = 0; i < pdf.seitentexte.size(); ++i) {
+        EXPECT_FALSE(pdf.seitentexte[i].isEmpty()) << "leere Seite " << i;
+        if (pdf.seitentexte[i].startsWith(QString::fromStdString(Massnahmen))) massnahmenSeite = i;
+    }
     ASSERT_GT(massnahmenSeite, 0);
-    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QStringLiteral("Antwortenübersicht")))
-        << pdf.seitentexte.back().toStdString();
+    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht))) << pdf.seitentexte.back().toStdString();
 
-    // Every line of both texts, in order; the page image with the whole summary.
+    // Every line of both texts, in order, as plain letters (no ligature glyphs); the page
+    // image with the whole summary.
     const QString text1 = pdf.seitentexte.mid(0, massnahmenSeite).join(u' ');
     const QString text2 = pdf.seitentexte.mid(massnahmenSeite, pdf.seitentexte.size() - 1 - massnahmenSeite).join(u' ');
-    ErwarteZeilenInReihenfolge(text1, Eintraege(auswertung::UeberschriftBeschreibung, erhebung.beschreibung));
-    ErwarteZeilenInReihenfolge(text2, Eintraege(auswertung::UeberschriftMassnahmen, erhebung.massnahmen));
+    ErwarteZeilenInReihenfolge(text1, Beschreibung, erhebung.beschreibung);
+    ErwarteZeilenInReihenfolge(text2, Massnahmen, erhebung.massnahmen);
+    EXPECT_TRUE(pdf.seitentexte.join(u' ').contains(QStringLiteral("Auffälligkeiten")));
     const QString uebersicht =
-        Vergleichbar(QStringLiteral("Antwortenübersicht") + QString::fromStdString(Zusammenfassungstext(erhebung.antworten)));
+        Vergleichbar(QString::fromStdString(Uebersicht + Zusammenfassungstext(erhebung.antworten)));
     // The reading order of the PDF tools may move a word; all words of the summary must be there.
     const auto woerter = [](const QString& text) {
         QStringList liste = text.split(u' ');
@@ -215,75 +218,304 @@ TEST_F(QtDruck, OhneDruckerWirdAllesAlsPdfDateiGespeichert) {
     EXPECT_EQ(woerter(pdf.seitentexte.back()), woerter(uebersicht));
 }
 
-TEST_F(QtDruck, PdfAngebotAbgelehntOderDateiwahlAbgebrochen) {
-    OhneDrucker();
-    boxen.antworten = {true, false};  // print: yes; save as PDF: no
-    Drucke();
-    EXPECT_EQ(boxen.gesehen.size(), 2u);
-    EXPECT_FALSE(QFile::exists(datei));
-    ErwarteAuswertungUnveraendert();
-
-    boxen.gesehen.clear();
-    datei.clear();  // the file dialog was cancelled
-    Drucke();
-    EXPECT_EQ(boxen.gesehen.size(), 2u);
+TEST_F(QtDruck, PdfDateiwahlAbgebrochenSpeichertNichts) {
+    datei.clear();
+    Klicke(auswertung::KnopfPdf);
+    EXPECT_TRUE(boxen.gesehen.empty()) << boxen.Alle();
     EXPECT_TRUE(QDir(ordner.path()).isEmpty());
     ErwarteAuswertungUnveraendert();
 }
 
 TEST_F(QtDruck, NichtSchreibbarePdfDateiWirdGemeldet) {
-    OhneDrucker();
     datei = ordner.filePath(QStringLiteral("fehlt/Brunnenbewertung.pdf"));
-    Drucke();
-
-    ASSERT_EQ(boxen.gesehen.size(), 3u);
-    EXPECT_EQ(boxen.gesehen[2].titel, "Achtung!");
-    EXPECT_EQ(boxen.gesehen[2].text.rfind("Die PDF-Datei wurde nicht gespeichert: ", 0), 0u) << boxen.gesehen[2].text;
-    EXPECT_NE(boxen.gesehen[2].text.find(QDir::toNativeSeparators(datei).toStdString()), std::string::npos);
+    Klicke(auswertung::KnopfPdf);
+    ASSERT_EQ(boxen.gesehen.size(), 1u);
+    EXPECT_EQ(boxen.gesehen[0].titel, "Achtung!");
+    EXPECT_EQ(boxen.gesehen[0].text, "Die PDF-Datei wurde nicht gespeichert: Die Datei „" + datei.toStdString() +
+                                         "“ ließ sich nicht zum Schreiben öffnen.");
     ErwarteAuswertungUnveraendert();
 
-    // The next print goes through once the file can be written.
+    // The next save goes through once the file can be written.
     boxen.gesehen.clear();
     datei = ordner.filePath(QStringLiteral("Brunnenbewertung.pdf"));
-    Drucke();
-    EXPECT_EQ(boxen.gesehen.size(), 2u);
+    Klicke(auswertung::KnopfPdf);
+    ASSERT_EQ(boxen.gesehen.size(), 1u);
+    EXPECT_EQ(boxen.gesehen[0].text, Gespeichert());
     EXPECT_GE(LiesPdf(datei).seiten, 3);
 }
 
-// ---- the system's print queue ------------------------------------------------------------
+TEST_F(QtDruck, VollesDateisystemLaesstKeineDateiUndDieAlteUnveraendert) {
+    const QString platte = ordner.filePath(QStringLiteral("platte"));
+    ASSERT_TRUE(QDir().mkpath(platte));
+    if (::mount("tmpfs", platte.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs root)";
+    struct Aushaengen {
+        QString pfad;
+        ~Aushaengen() { ::umount(pfad.toLocal8Bit().constData()); }
+    } aushaengen{platte};
 
-// The jobs of a queue that CUPS reports, all or only the completed ones.
-int Auftraege(const QString& warteschlange, const QString& welche) {
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), welche, QStringLiteral("-o"), warteschlange});
-    if (!lpstat.waitForFinished(30000)) return -1;
-    int anzahl = 0;
-    for (const QString& zeile : QString::fromUtf8(lpstat.readAllStandardOutput()).split(u'\n'))
-        if (zeile.startsWith(warteschlange + u'-')) ++anzahl;
-    return anzahl;
+    const struct {
+        const char* name;
+        int frei;  // bytes left free by the filler, about
+        bool alteDatei;
+    } faelle[] = {
+        {"wenige KiB frei, keine Datei vorher", 12 * 1024, false},
+        {"wenige KiB frei, alte Datei bleibt", 12 * 1024, true},
+        {"voll, alte Datei bleibt", 0, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const QString& name : QDir(platte).entryList(QDir::Files)) QFile::remove(platte + u'/' + name);
+        datei = platte + QStringLiteral("/Brunnenbewertung.pdf");
+        const QByteArray alt = "%PDF alt";
+        if (fall.alteDatei) {
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        {
+            QFile fueller(platte + QStringLiteral("/fueller"));
+            ASSERT_TRUE(fueller.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            for (int i = 0; i < (64 * 1024 - fall.frei) / 1024; ++i) fueller.write(block);
+        }
+        boxen.gesehen.clear();
+        Klicke(auswertung::KnopfPdf);
+
+        ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+        EXPECT_EQ(boxen.gesehen[0].titel, "Achtung!");
+        EXPECT_EQ(boxen.gesehen[0].text, "Die PDF-Datei wurde nicht gespeichert: Beim Schreiben der Datei „" +
+                                             datei.toStdString() + "“ ist ein Fehler aufgetreten.");
+        QStringList erwartet{QStringLiteral("fueller")};
+        if (fall.alteDatei) erwartet.prepend(QStringLiteral("Brunnenbewertung.pdf"));
+        EXPECT_EQ(QDir(platte).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString(),
+                  erwartet.join(u' ').toStdString());
+        if (fall.alteDatei) {
+            EXPECT_EQ(Inhalt(datei), alt);
+        }
+        ErwarteAuswertungUnveraendert();
+    }
 }
 
-TEST_F(QtDruck, DreiAuftraegeAnDenStandarddrucker) {
-    const QString warteschlange = qEnvironmentVariable("QUELLWART_CUPS_TEST_PRINTER");
-    if (warteschlange.isEmpty()) GTEST_SKIP() << "QUELLWART_CUPS_TEST_PRINTER is not set";
-    if (QPrinterInfo::defaultPrinter().printerName() != warteschlange)
-        GTEST_SKIP() << warteschlange.toStdString() << " is not the default printer (see .ci/setup-cups)";
+TEST(QtDruckerDateidialog, OeffnetImDokumentenordnerSonstImHeimordnerUndHaengtPdfAn) {
+    QTemporaryDir heim;
+    ASSERT_TRUE(heim.isValid());
+    const QByteArray altesHeim = qgetenv("HOME");
+    qputenv("HOME", heim.path().toLocal8Bit());
+    QtOberflaeche ui;
+    QtDrucker system(ui);
+    const auto Dialogwerte = [&system] {
+        QString ordner, endung, name;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* fenster : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(fenster);
+                if (!dialog || !dialog->isVisible()) continue;
+                ordner = dialog->directory().absolutePath();
+                endung = dialog->defaultSuffix();
+                name = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        EXPECT_EQ(system.WaehlePdfDatei(), "");  // cancelled
+        return (ordner + u'|' + endung + u'|' + QFileInfo(name).fileName()).toStdString();
+    };
+    EXPECT_EQ(Dialogwerte(), QDir(heim.path()).absolutePath().toStdString() + "|pdf|Brunnenbewertung.pdf");
+    ASSERT_TRUE(QDir(heim.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(Dialogwerte(), heim.filePath(QStringLiteral("Documents")).toStdString() + "|pdf|Brunnenbewertung.pdf");
+    qputenv("HOME", altesHeim);
+}
 
-    const int alleVorher = Auftraege(warteschlange, QStringLiteral("all"));
-    const int fertigVorher = Auftraege(warteschlange, QStringLiteral("completed"));
-    ASSERT_GE(alleVorher, 0);
+// ---- print jobs on a print service of the test's own ------------------------------------------
+
+// One print service for all print tests of a run: the CUPS library keeps the server it
+// was first pointed at.
+PrivaterCupsd* Druckdienst() {
+    static std::unique_ptr<PrivaterCupsd> dienst;
+    if (!dienst && !PrivaterCupsd::Programm().isEmpty()) dienst = std::make_unique<PrivaterCupsd>();
+    return dienst.get();
+}
+
+// The media of a job as the print service keeps it.
+std::string Auftragsmedium(const QString& id) {
+    ipp_t* anfrage = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + id.section(u'-', -1).toLatin1();
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media");
+    ipp_t* antwort = cupsDoRequest(CUPS_HTTP_DEFAULT, anfrage, "/");
+    ipp_attribute_t* medium = antwort ? ippFindAttribute(antwort, "media", IPP_TAG_ZERO) : nullptr;
+    std::string name = medium ? ippGetString(medium, 0, nullptr) : "";
+    ippDelete(antwort);
+    return name;
+}
+
+// The size of the default printer's default paper as the print service states it, in
+// hundredths of millimetres.
+std::pair<int, int> Standardpapier() {
+    cups_dest_t* ziel = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    cups_dinfo_t* info = ziel ? cupsCopyDestInfo(CUPS_HTTP_DEFAULT, ziel) : nullptr;
+    ipp_attribute_t* medium = info ? cupsFindDestDefault(CUPS_HTTP_DEFAULT, ziel, info, "media-col") : nullptr;
+    ipp_attribute_t* masse =
+        medium ? ippFindAttribute(ippGetCollection(medium, 0), "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    std::pair<int, int> groesse{0, 0};
+    if (masse) {
+        ipp_t* m = ippGetCollection(masse, 0);
+        groesse = {ippGetInteger(ippFindAttribute(m, "x-dimension", IPP_TAG_INTEGER), 0),
+                   ippGetInteger(ippFindAttribute(m, "y-dimension", IPP_TAG_INTEGER), 0)};
+    }
+    cupsFreeDestInfo(info);
+    cupsFreeDests(ziel ? 1 : 0, ziel);
+    return groesse;
+}
+
+// The paper size named by a job's media.
+std::pair<int, int> Auftragspapier(const QString& id) {
+    const pwg_media_t* pwg = pwgMediaForPWG(Auftragsmedium(id).c_str());
+    return pwg ? std::pair<int, int>{pwg->width, pwg->length} : std::pair<int, int>{0, 0};
+}
+
+class QtDruckauftraege : public QtDruck {
+protected:
+    void SetUp() override {
+        dienst = Druckdienst();
+        if (!dienst) GTEST_SKIP() << "cupsd is not installed (Debian: cups-daemon)";
+        ASSERT_TRUE(dienst->Bereit()) << "the private cupsd did not start";
+        QtDruck::SetUp();
+    }
+    void TearDown() override {
+        if (dienst) StelleDienstWiederHer();
+        QtDruck::TearDown();
+    }
+    // A running print service without queue or jobs.
+    void StelleDienstWiederHer() {
+        dienst->LassWeiter();
+        if (!PrivaterCupsd::Befehl("lpstat", {QStringLiteral("-r")}).contains("is running")) {
+            dienst->Beende();
+            ASSERT_TRUE(dienst->Starte());
+        }
+        PrivaterCupsd::Befehl("cancel", {QStringLiteral("-a"), QStringLiteral("-x")});
+        PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), QString::fromLatin1(PrivaterCupsd::Warteschlange)});
+    }
+    void Drucke() { Klicke(auswertung::KnopfDrucken); }
+
+    PrivaterCupsd* dienst = nullptr;
+};
+
+TEST_F(QtDruckauftraege, DreiAuftraegeAufDemPapierDesStandarddruckers) {
+    const struct {
+        const char* papier;
+        const char* seite;  // as pdfinfo names it
+    } faelle[] = {{"A4", "(A4)"}, {"A5", "(A5)"}, {"Letter", "(letter)"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.papier);
+        ASSERT_TRUE(dienst->RichteEin(QString::fromLatin1(fall.papier)));
+        // Held jobs keep their files in the spool, where the test reads them.
+        PrivaterCupsd::Befehl("cupsdisable", {QString::fromLatin1(PrivaterCupsd::Warteschlange)});
+        boxen.gesehen.clear();
+        Drucke();
+        ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+        EXPECT_EQ(boxen.gesehen[0].text, DruckFrage);
+        ErwarteAuswertungUnveraendert();
+
+        const QStringList auftraege = dienst->Auftraege("not-completed");
+        ASSERT_EQ(auftraege.size(), 3);
+        const auto papier = Standardpapier();
+        ASSERT_GT(papier.first, 0);
+        for (const QString& id : auftraege) {
+            // Equal to within a millimetre: the driver's sizes are rounded points.
+            EXPECT_NEAR(Auftragspapier(id).first, papier.first, 100) << Auftragsmedium(id);
+            EXPECT_NEAR(Auftragspapier(id).second, papier.second, 100) << Auftragsmedium(id);
+        }
+        const QStringList dateien = QDir(dienst->Pfad("spool")).entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(dateien.size(), 3);
+        const Pdfinhalt beschreibung = LiesPdf(dienst->Pfad("spool") + u'/' + dateien[0]);
+        EXPECT_TRUE(beschreibung.seitengroesse.contains(QString::fromLatin1(fall.seite)))
+            << beschreibung.seitengroesse.toStdString();
+        ASSERT_FALSE(beschreibung.seitentexte.isEmpty());
+        EXPECT_TRUE(beschreibung.seitentexte.front().startsWith(QString::fromStdString(Beschreibung)));
+        EXPECT_TRUE(LiesPdf(dienst->Pfad("spool") + u'/' + dateien[2]).seitentexte.value(0).startsWith(
+            QString::fromStdString(Uebersicht)));
+        PrivaterCupsd::Befehl("cancel", {QStringLiteral("-a"), QStringLiteral("-x")});
+    }
+}
+
+TEST_F(QtDruckauftraege, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetPdfAn) {
+    const std::string Fehlgeschlagen = "Der Ausdruck ist fehlgeschlagen: ";
+    const std::string AlleDrei = "Nicht gedruckt wurden:\n– " + Beschreibung + "\n– " + Massnahmen + "\n– " + Uebersicht;
+    const std::string StattdessenPdf = "Möchten Sie die Ergebnisse stattdessen als PDF-Datei speichern?";
+    const struct {
+        const char* name;
+        std::function<void(PrivaterCupsd&)> stoere;
+        std::string beginn, enthaelt;  // of the question after the print question
+    } faelle[] = {
+        {"Warteschlange lehnt ab",
+         [](PrivaterCupsd& d) {
+             d.RichteEin();
+             PrivaterCupsd::Befehl("cupsreject", {QString::fromLatin1(PrivaterCupsd::Warteschlange)});
+         },
+         Fehlgeschlagen, AlleDrei},
+        {"kein Standarddrucker", [](PrivaterCupsd& d) { d.RichteEin(QStringLiteral("A4"), false); },
+         "Es ist kein Standarddrucker festgelegt.", StattdessenPdf},
+        {"kein Drucker", [](PrivaterCupsd&) {}, "Es ist kein Drucker eingerichtet.", StattdessenPdf},
+        {"Druckdienst beendet",
+         [](PrivaterCupsd& d) {
+             d.RichteEin();
+             d.Beende();
+         },
+         "Der Druckdienst ist nicht erreichbar", StattdessenPdf},
+        {"Druckdienst hängt",
+         [](PrivaterCupsd& d) {
+             d.RichteEin();
+             d.Halte();
+         },
+         "Der Druckdienst ist nicht erreichbar", StattdessenPdf},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fall.stoere(*dienst);
+        QFile::remove(datei);
+        boxen.gesehen.clear();
+        Drucke();
+
+        ASSERT_EQ(boxen.gesehen.size(), 3u) << boxen.Alle();
+        EXPECT_EQ(boxen.gesehen[1].titel, "Frage:");
+        EXPECT_EQ(boxen.gesehen[1].text.rfind(fall.beginn, 0), 0u) << boxen.gesehen[1].text;
+        EXPECT_NE(boxen.gesehen[1].text.find(fall.enthaelt), std::string::npos) << boxen.gesehen[1].text;
+        EXPECT_EQ(boxen.gesehen[2].text, Gespeichert());
+        EXPECT_GE(LiesPdf(datei).seiten, 3);
+        ErwarteAuswertungUnveraendert();
+        StelleDienstWiederHer();
+    }
+}
+
+TEST_F(QtDruckauftraege, AngehalteneWarteschlangeHaeltDieAuftraegeOhneFehler) {
+    ASSERT_TRUE(dienst->RichteEin());
+    PrivaterCupsd::Befehl("cupsdisable", {QString::fromLatin1(PrivaterCupsd::Warteschlange)});
     Drucke();
-    ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.gesehen.back().text;
-    EXPECT_EQ(boxen.gesehen[0].text, DruckFrage);
+    ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+    EXPECT_EQ(dienst->Auftraege("not-completed").size(), 3);
+    EXPECT_EQ(dienst->Auftraege("completed").size(), 0);
     ErwarteAuswertungUnveraendert();
+}
 
-    EXPECT_EQ(Auftraege(warteschlange, QStringLiteral("all")), alleVorher + 3);
-    QElapsedTimer uhr;
-    uhr.start();
-    int fertig = fertigVorher;
-    while ((fertig = Auftraege(warteschlange, QStringLiteral("completed"))) < fertigVorher + 3 && uhr.elapsed() < 60000)
-        QThread::msleep(200);
-    EXPECT_EQ(fertig, fertigVorher + 3);
+TEST_F(QtDruckauftraege, DienstWegZwischenZweiDokumenten) {
+    ASSERT_TRUE(dienst->RichteEin());
+    system->nachDokument = [this](int gesendet) {
+        if (gesendet == 1) dienst->Beende();
+    };
+    Drucke();
+
+    ASSERT_EQ(boxen.gesehen.size(), 3u) << boxen.Alle();
+    const std::string& frage = boxen.gesehen[1].text;
+    EXPECT_EQ(frage.rfind("Der Ausdruck ist fehlgeschlagen: ", 0), 0u) << frage;
+    EXPECT_NE(frage.find("Nicht gedruckt wurden:\n– " + Massnahmen + "\n– " + Uebersicht + "\n\n"), std::string::npos)
+        << frage;
+    EXPECT_EQ(frage.find("– " + Beschreibung), std::string::npos) << frage;
+    // The PDF holds the two documents that were not printed.
+    const Pdfinhalt pdf = LiesPdf(datei);
+    ASSERT_TRUE(pdf.gelesen);
+    EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Massnahmen)));
+    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)));
+    ErwarteAuswertungUnveraendert();
 }
 
 }  // namespace

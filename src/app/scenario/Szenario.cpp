@@ -8,8 +8,10 @@
 #include "dialogue/Dialog.h"
 #include "dialogue/Seitenaufbau.h"
 #include "evaluation/AuswertungSeite.h"
+#include "evaluation/Druckablauf.h"
 #include "summary/UebersichtSeite.h"
 #include "toolkit/memory/AufzeichnenderDrucker.h"
+#include "toolkit/memory/AufzeichnendesDrucksystem.h"
 
 namespace quellwart {
 
@@ -79,6 +81,11 @@ class Lauf : public Bedienung::Boxbeantworter {
 public:
     Lauf(Oberflaeche& ui, std::ostream& aus) : ui_(ui), bedienung_(dynamic_cast<Bedienung&>(ui)), aus_(aus) {
         drucker_.beiVorgang = [this](const AufzeichnenderDrucker::Vorgang& v) { Druckvorgang(v); };
+        drucker_.weiter = &ablauf_;
+        drucksystem_.beiPdf = [this](const AufzeichnendesDrucksystem::Pdf& pdf) {
+            aus_ << "{\"event\":\"pdf\",\"file\":" << JsonText(pdf.datei) << ",\"documents\":" << pdf.dokumente.size()
+                 << "}\n";
+        };
         bedienung_.SetzeBoxbeantworter(this);
         dialog_ = std::make_unique<Dialog>(erhebung_, ui_, drucker_);
     }
@@ -218,6 +225,8 @@ private:
     Bedienung& bedienung_;
     std::ostream& aus_;
     Erhebung erhebung_;
+    AufzeichnendesDrucksystem drucksystem_;
+    Druckablauf ablauf_{drucksystem_, ui_};
     AufzeichnenderDrucker drucker_;
     std::unique_ptr<Dialog> dialog_;
     std::deque<bool> antworten_;

@@ -1,11 +1,12 @@
 #pragma once
-// A printer that records what it is given, in order, for tests and the scenario runner.
+// A printer that records what it is given, in order, for tests and the scenario runner,
+// and passes every operation on to `weiter` where one is set (the print flow).
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "evaluation/Drucker.h"
+#include "dialogue/Drucker.h"
 
 namespace quellwart {
 
@@ -17,15 +18,29 @@ public:
         Seitenbild bild{};    // for Seitenbild
     };
 
+    void BeginneDruck(Druckziel ziel) override {
+        if (weiter) weiter->BeginneDruck(ziel);
+    }
     void DruckeEintrag(std::string_view eintrag) override {
         Melde({Vorgang::Art::Eintrag, std::string(eintrag)});
+        if (weiter) weiter->DruckeEintrag(eintrag);
     }
-    void BeendeDokument() override { Melde({Vorgang::Art::Dokumentende, {}}); }
-    void DruckeSeitenbild(const Seitenbild& bild) override { Melde({Vorgang::Art::Seitenbild, {}, bild}); }
+    void BeendeDokument() override {
+        Melde({Vorgang::Art::Dokumentende, {}});
+        if (weiter) weiter->BeendeDokument();
+    }
+    void DruckeSeitenbild(const Seitenbild& bild) override {
+        Melde({Vorgang::Art::Seitenbild, {}, bild});
+        if (weiter) weiter->DruckeSeitenbild(bild);
+    }
+    void DruckAbgeschlossen() override {
+        if (weiter) weiter->DruckAbgeschlossen();
+    }
 
     // Called for every operation as it happens (the scenario runner prints them).
     std::function<void(const Vorgang&)> beiVorgang;
     std::vector<Vorgang> vorgaenge;
+    Drucker* weiter = nullptr;
 
 private:
     void Melde(Vorgang v) {

@@ -342,18 +342,22 @@ void QtSeite::OrdneAuswertungAn() {
     mitte->addWidget(bereich, 85);
     mitte->addStretch(7);
 
-    // Four buttons in a row; the two switch buttons share the second place, only one of
+    // Five buttons in a row; the two switch buttons share the second place, only one of
     // them is visible.
-    const std::array<std::string_view, 5> namen = {KnopfUebersicht, KnopfBeschreibung, KnopfMassnahmen,
-                                                   KnopfDrucken, KnopfBeenden};
+    const std::array<std::string_view, 6> namen = {KnopfUebersicht, KnopfBeschreibung, KnopfMassnahmen,
+                                                   KnopfDrucken, KnopfPdf, KnopfBeenden};
     int breite = 200;
     for (auto name : namen) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     for (auto name : namen) {
         auto* knopf = Finde(name).widget;
-        knopf->setMinimumSize(breite, 40);
-        knoepfe->addWidget(knopf);
+        // All as wide as the widest where the screen has room for it; on a small screen
+        // each keeps at least its own caption's width.
+        knopf->setMinimumSize(knopf->sizeHint().width() + 24, 40);
+        knopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        knopf->setMaximumWidth(breite);
+        knoepfe->addWidget(knopf, 1);
         if (name != KnopfBeschreibung) knoepfe->addStretch(1);
     }
 

@@ -1,0 +1,50 @@
+#pragma once
+// The print flow of the evaluation page. It collects the documents that the print page
+// hands over (the lines of the two texts, the page image) and, when the print page is
+// done, delivers them through the platform's print system: to the default printer, one
+// job per document, or into a PDF file the user chooses. No document is lost silently:
+// when nothing can be printed, or a document is refused, the user is told which documents
+// were not printed and is offered to save them as PDF. The program goes on either way.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/Drucker.h"
+#include "dialogue/Oberflaeche.h"
+
+namespace quellwart {
+
+class Druckablauf : public Drucker {
+public:
+    // `boxen` shows the questions and messages.
+    Druckablauf(Drucksystem& system, Oberflaeche& boxen) : system_(system), boxen_(boxen) {}
+
+    void BeginneDruck(Druckziel ziel) override { ziel_ = ziel; }
+    void DruckeEintrag(std::string_view eintrag) override { eintraege_.emplace_back(eintrag); }
+    void BeendeDokument() override { SchliesseTextdokument(); }
+    void DruckeSeitenbild(const Seitenbild& bild) override;
+    void DruckAbgeschlossen() override;
+
+    // The lines of a text document from its print items. Each item ends its line; a CR LF
+    // inside an item starts a new line. A pair CR LF that the line cutting split between
+    // two items (CR ending one, LF starting the next) is the end of that line, not an
+    // extra empty line. The empty lines after the last line of text are left out, so that
+    // they never start a page of their own.
+    static std::vector<std::string> Textzeilen(const std::vector<std::string>& eintraege);
+
+private:
+    void SchliesseTextdokument();
+    void Drucke();
+    // Offers to save the documents from `ab` on as PDF, after `frage`.
+    void BietePdfAn(const std::string& frage, std::size_t ab);
+    void SpeicherePdf(const std::vector<Druckdokument>& dokumente);
+
+    Drucksystem& system_;
+    Oberflaeche& boxen_;
+    Druckziel ziel_ = Druckziel::Standarddrucker;
+    std::vector<std::string> eintraege_;  // items of the open text document
+    std::vector<Druckdokument> dokumente_;
+};
+
+}  // namespace quellwart
