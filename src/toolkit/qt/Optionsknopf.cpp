@@ -21,6 +21,26 @@ Optionsknopf::Optionsknopf(QWidget* parent) : QRadioButton(parent) {
 
 void Optionsknopf::Waehlen() { setChecked(true); }
 
+bool Optionsknopf::Bedienbar() const { return isVisible() && isEnabled() && (!nimmtEingabeAn || nimmtEingabeAn()); }
+
+bool Optionsknopf::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!Bedienbar()) {
+            if (isDown()) setDown(false);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QRadioButton::event(event);
+}
+
 void Optionsknopf::Abwaehlen(QButtonGroup* gruppe) {
     if (!isChecked()) return;
     // The chosen button of an exclusive group refuses to be unchosen.
@@ -109,7 +129,7 @@ void Optionsbeschriftung::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && gedrueckt_) {
         gedrueckt_ = false;
         event->accept();
-        if (rect().contains(event->position().toPoint()) && knopf_ && knopf_->isEnabled()) {
+        if (rect().contains(event->position().toPoint()) && knopf_ && knopf_->Bedienbar()) {
             knopf_->setFocus(Qt::MouseFocusReason);
             knopf_->click();
         }

@@ -21,6 +21,11 @@ public:
     // The user's click: raised once per click, also on the option that is already
     // chosen (it stays chosen).
     std::function<void()> beiKlick;
+    // Whether the page takes the user's input now; unset: always.
+    std::function<bool()> nimmtEingabeAn;
+    // Visible, enabled, on a page that takes input: only then does a click of the user
+    // change the option. Input that is refused leaves the option as it is.
+    bool Bedienbar() const;
 
     // The program's choice: the other options of the frame are unchosen; raises nothing.
     void Waehlen();
@@ -31,6 +36,7 @@ public:
     QLabel* Beschriftung() const { return beschriftung_; }
 
 protected:
+    bool event(QEvent* event) override;
     // The arrow keys move the focus to the previous or next option of the frame and
     // choose nothing; Space chooses.
     void keyPressEvent(QKeyEvent* event) override;

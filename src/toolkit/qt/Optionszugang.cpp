@@ -41,7 +41,12 @@ public:
         Optionsknopf* knopf = Knopf();
         if (!knopf->isEnabled()) return;
         // Queued on the button: a button deleted before its turn is not clicked.
-        QMetaObject::invokeMethod(knopf, [knopf] { knopf->click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            knopf,
+            [knopf] {
+                if (knopf->Bedienbar()) knopf->click();
+            },
+            Qt::QueuedConnection);
     }
 
     // Labelled by its caption and by its question's frame.

@@ -80,6 +80,7 @@ void QtOberflaeche::Erzeugen(Seite seite) {
         if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element))
             empfaenger_->Klick(seite, element);
     };
+    fenster->nimmtEingabeAn = [this, seite, wache] { return NimmtEingabeAn(seite, wache); };
     fenster->beiSchliessen = [this, seite, wache] {
         if (empfaenger_ && NimmtEingabeAn(seite, wache)) empfaenger_->Schliessen(seite);
     };

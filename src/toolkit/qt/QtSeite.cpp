@@ -1,6 +1,7 @@
 #include "toolkit/qt/QtSeite.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -89,6 +90,7 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             auto* knopf = new Optionsknopf(this);
             knopf->setAccessibleName(text);
             const std::string name = e.name;
+            knopf->nimmtEingabeAn = [this] { return !nimmtEingabeAn || nimmtEingabeAn(); };
             knopf->beiKlick = [this, name] {
                 if (beiKlick) beiKlick(name);
             };
@@ -134,10 +136,13 @@ void QtSeite::SetzeTabReihenfolge(const Seitenaufbau& aufbau) {
 }
 
 QWidget* QtSeite::ErsterFokus() const {
-    // The first control in catalogue order that takes the focus: the first option, the
-    // result text of the summary and evaluation pages, or else the first button.
+    // The first control in catalogue order that takes the focus, itself or through the
+    // scroll area it stands in: the first option, the result text of the summary and
+    // evaluation pages, or else the first button.
     for (const auto& e : Aufbau(seite_).elemente) {
         QWidget* w = Finde(e.name).widget;
+        if (!(w->focusPolicy() & Qt::TabFocus) && w->parentWidget())
+            if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) w = bereich;
         if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled()) return w;
     }
     return nullptr;

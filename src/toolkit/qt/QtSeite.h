@@ -30,6 +30,8 @@ public:
 
     std::function<void(std::string_view element)> beiKlick;
     std::function<void()> beiSchliessen;
+    // Whether the page takes the user's input now (it is the front page); unset: always.
+    std::function<bool()> nimmtEingabeAn;
 
     bool HatElement(std::string_view name) const;
 
