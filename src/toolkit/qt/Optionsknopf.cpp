@@ -92,7 +92,7 @@ void Optionsknopf::focusInEvent(QFocusEvent* event) {
     if (event->reason() != Qt::MouseFocusReason) {
         for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
             if (auto* bereich = qobject_cast<QScrollArea*>(w)) {
-                bereich->ensureWidgetVisible(beschriftung_ ? static_cast<QWidget*>(beschriftung_) : this);
+                if (beschriftung_) bereich->ensureWidgetVisible(beschriftung_);
                 bereich->ensureWidgetVisible(this);
                 break;
             }

@@ -253,10 +253,10 @@ void QtSeite::Fokussiere(std::string_view element) {
     if (e.art == Art::Rahmen) {
         ziel = nullptr;
         for (const auto& o : Frage(e.frage).optionen) {
-            QWidget* option = Finde(o.name).widget;
+            Optionsknopf* option = Option(o.name);
             if (option->isHidden()) continue;
-            if (!ziel || Option(o.name)->isChecked()) ziel = option;
-            if (Option(o.name)->isChecked()) break;
+            if (!ziel || option->isChecked()) ziel = option;
+            if (option->isChecked()) break;
         }
     }
     if (!ziel || ziel->isHidden()) return;
@@ -287,12 +287,14 @@ void QtSeite::GibFokusWeiter(QPoint platz) {
 void QtSeite::keyPressEvent(QKeyEvent* event) {
     const bool ohneZusatz = !(event->modifiers() & ~Qt::KeypadModifier);
     if (ohneZusatz && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); knopf && knopf->isVisible() && knopf->isEnabled()) {
+        auto* knopf = qobject_cast<QPushButton*>(focusWidget());
+        if (knopf && knopf->isVisible() && knopf->isEnabled()) {
             knopf->click();
             return;
         }
     }
-    if (ohneZusatz && event->key() == Qt::Key_Escape && (IstFragebogen(seite_) || seite_ == Seite::Antwortenuebersicht)) {
+    const bool schliessbar = IstFragebogen(seite_) || seite_ == Seite::Antwortenuebersicht;
+    if (ohneZusatz && event->key() == Qt::Key_Escape && schliessbar) {
         if (beiSchliessen) beiSchliessen();
         return;
     }
