@@ -66,9 +66,15 @@ TEST(Zugang, ActionsOnOptionsClickOnceLaterAndStoreWhatThePageShows) {
     }
 }
 
-TEST(Zugang, EveryOptionIsNamedByItsCaptionAndTiedToItsQuestion) {
+TEST(Zugang, PagesAreWindowsAndEveryOptionIsNamedByItsCaptionAndTiedToItsQuestion) {
     QtOberflaeche ui;
-    for (int p = 1; p <= 8; ++p) ui.Erzeugen(Fragebogen(p));
+    for (int p = 1; p <= 8; ++p) {
+        ui.Erzeugen(Fragebogen(p));
+        // A page is announced as a window with its caption.
+        QAccessibleInterface* seite = Zugang(ui.Fenster(Fragebogen(p)));
+        EXPECT_EQ(seite->role(), QAccessible::Window);
+        EXPECT_EQ(seite->text(QAccessible::Name), Q(FragebogenDaten(p).caption));
+    }
     for (int q = ErsteFrage; q <= LetzteFrage; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
         const auto& frage = Frage(q);

@@ -8,12 +8,12 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "toolkit/qt/Optionszugang.h"
+#include "toolkit/qt/Zugang.h"
 
 namespace quellwart {
 
 Optionsknopf::Optionsknopf(QWidget* parent) : QRadioButton(parent) {
-    InstalliereOptionszugang();
+    InstalliereZugang();
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (beiKlick) beiKlick();
     });

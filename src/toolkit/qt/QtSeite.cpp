@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "toolkit/qt/Optionsknopf.h"
+#include "toolkit/qt/Zugang.h"
 
 namespace quellwart {
 
@@ -47,6 +48,7 @@ QFont Schriftart(Schrift schrift, QFont basis) {
 }  // namespace
 
 QtSeite::QtSeite(const Seitenaufbau& aufbau) : QWidget(nullptr), seite_(aufbau.seite) {
+    InstalliereZugang();
     setObjectName(Q(SeitenName(seite_)));
     setWindowTitle(Q(aufbau.caption));
     ErzeugeElemente(aufbau);

@@ -1,4 +1,4 @@
-#include "toolkit/qt/Optionszugang.h"
+#include "toolkit/qt/Zugang.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include "toolkit/qt/Optionsknopf.h"
+#include "toolkit/qt/QtSeite.h"
 
 namespace quellwart {
 
@@ -87,6 +88,7 @@ public:
 };
 
 QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
+    if (auto* seite = dynamic_cast<QtSeite*>(objekt)) return new QAccessibleWidget(seite, QAccessible::Window);
     if (auto* knopf = dynamic_cast<Optionsknopf*>(objekt)) return new OptionsknopfZugang(knopf);
     if (auto* beschriftung = dynamic_cast<Optionsbeschriftung*>(objekt))
         return new OptionsbeschriftungZugang(beschriftung);
@@ -95,7 +97,7 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
 
 }  // namespace
 
-void InstalliereOptionszugang() {
+void InstalliereZugang() {
     static const bool installiert = [] {
         QAccessible::installFactory(Fabrik);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
-// What assistive technology sees of an option button and of the caption beside it.
+// What assistive technology sees of a page window, of an option button and of the
+// caption beside it. A page is a window with its caption as its name.
 //
 // The press and toggle actions of an option post its click to the event loop, so that
 // the click runs exactly as a mouse click does, after the accessibility call has
@@ -8,8 +9,8 @@
 
 namespace quellwart {
 
-// Installs the accessibility factory for option buttons and their captions; once per
-// program, any further call does nothing.
-void InstalliereOptionszugang();
+// Installs the accessibility factory for pages, option buttons and their captions;
+// once per program, any further call does nothing.
+void InstalliereZugang();
 
 }  // namespace quellwart
