@@ -33,23 +33,14 @@ void Dialog::Benutze(Seite seite) {
 void Dialog::Zeige(Seite seite) {
     Benutze(seite);
     ui_.Zeigen(seite);
-    std::erase(gezeigt_, seite);
-    gezeigt_.push_back(seite);
 }
 
 void Dialog::Verberge(Seite seite) {
     if (ui_.Existiert(seite)) ui_.Verbergen(seite);
-    std::erase(gezeigt_, seite);
 }
 
 void Dialog::Verwerfe(Seite seite) {
     if (ui_.Existiert(seite)) ui_.Zerstoeren(seite);
-    std::erase(gezeigt_, seite);
-}
-
-std::optional<Seite> Dialog::VordersteSeite() const {
-    if (gezeigt_.empty()) return std::nullopt;
-    return gezeigt_.back();
 }
 
 // ---- operations of the entry rules ------------------------------------------------
@@ -196,6 +187,8 @@ int Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
             text += std::to_string(frage);
             text += texte::UnbeantwortetNach;
             Meldung(text, texte::TitelAchtung);
+            // The user goes on where the message points.
+            ui_.Fokussiere(Fragebogen(FragebogenVonFrage(frage)), FrameName(frage));
             return UnvollstaendigErgebnis;
         }
     }

@@ -37,8 +37,9 @@ public:
     void Zeige(Seite seite);
     void Verberge(Seite seite);
     void Verwerfe(Seite seite);
-    // The page the user sees: among the shown pages the one shown last.
-    std::optional<Seite> VordersteSeite() const;
+    // The page the user sees: among the shown pages the one shown last (the toolkit
+    // keeps that order).
+    std::optional<Seite> VordersteSeite() const { return ui_.Vorderste(); }
 
     // Operations the entry rules use.
     Antworten& A() { return erhebung_.antworten; }
@@ -72,7 +73,6 @@ private:
     Erhebung& erhebung_;
     Oberflaeche& ui_;
     Drucker& drucker_;
-    std::vector<Seite> gezeigt_;  // shown pages, in the order in which they were shown
     bool beendet_ = false;
 };
 

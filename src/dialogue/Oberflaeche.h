@@ -7,8 +7,11 @@
 // Two implementations: the Qt Widgets one of the product, and an in-memory one for
 // tests and the scenario runner.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Katalog.h"
 
@@ -25,6 +28,28 @@ public:
     virtual void Schliessen(Seite seite) = 0;                         // window-close control
 };
 
+// The shown pages in the order in which they were shown. The page the user sees, the
+// front page, is among the shown pages the one shown last; when it is hidden or
+// discarded, the one shown before it is in front again. Each back end keeps one and
+// is the only keeper of this order.
+class Seitenfolge {
+public:
+    void Gezeigt(Seite seite) {
+        std::erase(folge_, seite);
+        folge_.push_back(seite);
+    }
+    void Weg(Seite seite) { std::erase(folge_, seite); }
+    std::optional<Seite> Vorderste() const {
+        if (folge_.empty()) return std::nullopt;
+        return folge_.back();
+    }
+    // Front page last.
+    const std::vector<Seite>& Folge() const { return folge_; }
+
+private:
+    std::vector<Seite> folge_;
+};
+
 class Oberflaeche {
 public:
     virtual ~Oberflaeche() = default;
@@ -39,6 +64,8 @@ public:
     virtual void Zerstoeren(Seite seite) = 0;  // gone with all its state
     virtual bool Existiert(Seite seite) const = 0;
     virtual bool Sichtbar(Seite seite) const = 0;
+    // The front page (see Seitenfolge); nullopt when no page is shown.
+    virtual std::optional<Seite> Vorderste() const = 0;
 
     // Option buttons of an existing page.
     virtual void Waehlen(Seite seite, std::string_view option) = 0;    // raises the click
@@ -50,6 +77,10 @@ public:
     virtual std::string Text(Seite seite, std::string_view element) const = 0;
     virtual void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) = 0;
     virtual bool ElementSichtbar(Seite seite, std::string_view element) const = 0;
+
+    // Puts the keyboard focus on a control of an existing page; for a frame, on its
+    // chosen option or else its first one. Changes nothing the dialogue can observe.
+    virtual void Fokussiere(Seite seite, std::string_view element) = 0;
 
     // Modal message boxes.
     virtual void Meldung(std::string_view text, std::string_view titel) = 0;

@@ -119,7 +119,9 @@ TEST(LangeTexteTest, ScrollByKeyboardAfterTabFromTheButtons) {
         auto* bereich = qobject_cast<QScrollArea*>(
             ui.Fenster(seite)->findChild<QWidget*>(QString::fromUtf8(label.data()))->parentWidget()->parentWidget());
         ASSERT_NE(bereich, nullptr);
-        // From the first button, Backtab leads to the text.
+        // The page opens with the focus on the text; Backtab from its button leads back.
+        EXPECT_EQ(QApplication::focusWidget(), bereich);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), bereich);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);

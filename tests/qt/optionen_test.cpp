@@ -1,8 +1,7 @@
 // Option buttons: every way of choosing raises exactly one click, the program's
-// unchoosing raises none, and the frames never affect each other.
+// unchoosing raises none, and the frames never affect each other. Keys and the
+// accessible actions: eingabe_test.cpp and zugang_test.cpp.
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -106,22 +105,6 @@ TEST_F(OptionenTest, MouseClickOnButtonOrCaptionRaisesOneClick) {
     EXPECT_EQ(Gewaehlt(Seite::Fragebogen2, Frage5), Liste{"opt3Frage5"});
 }
 
-TEST_F(OptionenTest, SpaceAndArrowKeysRaiseOneClickEach) {
-    Oeffne(Seite::Fragebogen1);
-    auto* ja = Knopf(Seite::Fragebogen1, "optjaFrage1");
-    ja->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(ja->hasFocus());
-    QTest::keyClick(ja, Qt::Key_Space);
-    EXPECT_EQ(protokoll.Neue(), Liste{"Klick frmFragebogen1 optjaFrage1"});
-
-    // The arrow key moves the choice to the neighbour within the frame.
-    QTest::keyClick(ja, Qt::Key_Right);
-    EXPECT_EQ(protokoll.Neue(), Liste{"Klick frmFragebogen1 optneinFrage1"});
-    EXPECT_TRUE(ui.Gewaehlt(Seite::Fragebogen1, "optneinFrage1"));
-    EXPECT_FALSE(ui.Gewaehlt(Seite::Fragebogen1, "optjaFrage1"));
-    EXPECT_TRUE(Knopf(Seite::Fragebogen1, "optneinFrage1")->hasFocus());
-}
-
 TEST_F(OptionenTest, TabStopsOncePerFrameOnItsChosenOptionAndRaisesNothing) {
     Oeffne(Seite::Fragebogen1);
     ui.Waehlen(Seite::Fragebogen1, "optneinFrage2");
@@ -139,21 +122,8 @@ TEST_F(OptionenTest, TabStopsOncePerFrameOnItsChosenOptionAndRaisesNothing) {
     EXPECT_TRUE(protokoll.Neue().empty());
 }
 
-TEST_F(OptionenTest, AccessibilityToggleRaisesOneClick) {
-    ui.Erzeugen(Seite::Fragebogen2);
-    protokoll.Neue();
-    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(Knopf(Seite::Fragebogen2, "opt2Frage5"));
-    ASSERT_NE(zugang, nullptr);
-    ASSERT_NE(zugang->actionInterface(), nullptr);
-    EXPECT_EQ(zugang->text(QAccessible::Name).toStdString(), Frage(5).optionen[1].caption);
-    zugang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(protokoll.Neue(), Liste{"Klick frmFragebogen2 opt2Frage5"});
-    EXPECT_EQ(Gewaehlt(Seite::Fragebogen2, Frage5), Liste{"opt2Frage5"});
-}
-
 TEST_F(OptionenTest, ClickeGoesThroughTheRealButton) {
-    ui.Erzeugen(Seite::Fragebogen2);
-    protokoll.Neue();
+    Oeffne(Seite::Fragebogen2);
     ui.Klicke(Seite::Fragebogen2, "opt4Frage5");
     ui.Klicke(Seite::Fragebogen2, "opt4Frage5");
     ui.Klicke(Seite::Fragebogen2, "cmdWeiterForm2");

@@ -1,11 +1,23 @@
 #pragma once
-// A receiver that records the events of the pages, with hooks to act inside them.
+// A receiver that records the events of the pages, with hooks to act inside them; a
+// watcher that answers the program's message boxes on the real widgets.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "dialogue/Dialog.h"
 #include "dialogue/Oberflaeche.h"
+#include "evaluation/Druckablauf.h"
+#include "toolkit/qt/QtDrucker.h"
+#include "toolkit/qt/QtOberflaeche.h"
 
 namespace quellwart::testhilfe {
 
@@ -33,6 +45,67 @@ public:
         auto neu = std::move(ereignisse);
         ereignisse.clear();
         return neu;
+    }
+};
+
+// Presses the default button (Yes, OK) of every message box that comes up, from the
+// box's own event loop, as a user would, and notes the box's text.
+class Boxwaechter {
+public:
+    std::vector<std::string> texte;
+
+    Boxwaechter() {
+        uhr_.setInterval(5);
+        QObject::connect(&uhr_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            texte.push_back(box->text().toStdString());
+            QAbstractButton* knopf = box->defaultButton();
+            if (!knopf) knopf = box->buttons().value(0);
+            if (knopf) knopf->click();
+        });
+        uhr_.start();
+    }
+
+private:
+    QTimer uhr_;
+};
+
+// The whole program on the real widgets, its events recorded on their way to the
+// dialogue, its message boxes answered with their default buttons.
+struct Programm {
+    Erhebung erhebung;
+    QtOberflaeche ui;
+    QtDrucker drucksystem{ui};
+    Druckablauf drucker{drucksystem, ui};
+    Dialog dialog{erhebung, ui, drucker};
+    Protokoll protokoll;
+    Boxwaechter boxen;
+
+    Programm() {
+        ui.beiProgrammende = [] {};
+        protokoll.beimLaden = [this](Seite s) { dialog.Laden(s); };
+        protokoll.beimKlick = [this](Seite s, std::string_view e) { dialog.Klick(s, e); };
+        protokoll.beimSchliessen = [this](Seite s) { dialog.Schliessen(s); };
+        ui.SetzeEmpfaenger(&protokoll);
+        dialog.ProgrammStart();
+    }
+    template <class T = QWidget>
+    T* Widget(Seite seite, std::string_view name) const {
+        return ui.Fenster(seite)->findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    // A mouse click on the real control.
+    void Klicke(Seite seite, std::string_view name) { QTest::mouseClick(Widget(seite, name), Qt::LeftButton); }
+    // Questionnaires 1 to bis with the first option of every question, each left with
+    // its forward button; questionnaire bis stays in front.
+    void BeantworteBis(int bis) {
+        Klicke(Seite::Start, "cmdStart");
+        for (int p = 1; p <= bis; ++p) {
+            const auto& daten = FragebogenDaten(p);
+            for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+                Klicke(Fragebogen(p), Frage(q).optionen[0].name);
+            if (p < bis) Klicke(Fragebogen(p), "cmdWeiterForm" + std::to_string(p));
+        }
     }
 };
 

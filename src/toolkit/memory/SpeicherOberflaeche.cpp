@@ -39,9 +39,20 @@ void SpeicherOberflaeche::Erzeugen(Seite seite) {
     if (empfaenger_) empfaenger_->Laden(seite);
 }
 
-void SpeicherOberflaeche::Zeigen(Seite seite) { Zustand(seite).sichtbar = true; }
-void SpeicherOberflaeche::Verbergen(Seite seite) { Zustand(seite).sichtbar = false; }
-void SpeicherOberflaeche::Zerstoeren(Seite seite) { seiten_.erase(seite); }
+void SpeicherOberflaeche::Zeigen(Seite seite) {
+    Zustand(seite).sichtbar = true;
+    folge_.Gezeigt(seite);
+}
+
+void SpeicherOberflaeche::Verbergen(Seite seite) {
+    Zustand(seite).sichtbar = false;
+    folge_.Weg(seite);
+}
+
+void SpeicherOberflaeche::Zerstoeren(Seite seite) {
+    seiten_.erase(seite);
+    folge_.Weg(seite);
+}
 bool SpeicherOberflaeche::Existiert(Seite seite) const { return seiten_.contains(seite); }
 
 bool SpeicherOberflaeche::Sichtbar(Seite seite) const {

@@ -23,6 +23,7 @@ public:
     void Zerstoeren(Seite seite) override;
     bool Existiert(Seite seite) const override;
     bool Sichtbar(Seite seite) const override;
+    std::optional<Seite> Vorderste() const override { return folge_.Vorderste(); }
 
     void Waehlen(Seite seite, std::string_view option) override;
     void Abwaehlen(Seite seite, std::string_view option) override;
@@ -32,6 +33,7 @@ public:
     std::string Text(Seite seite, std::string_view element) const override;
     void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) override;
     bool ElementSichtbar(Seite seite, std::string_view element) const override;
+    void Fokussiere(Seite, std::string_view) override {}  // no keyboard focus here
 
     void Meldung(std::string_view text, std::string_view titel) override;
     bool JaNeinFrage(std::string_view text, std::string_view titel) override;
@@ -61,6 +63,7 @@ private:
     Ereignisse* empfaenger_ = nullptr;
     Boxbeantworter* beantworter_ = nullptr;
     std::map<Seite, SeitenZustand> seiten_;
+    Seitenfolge folge_;
 };
 
 }  // namespace quellwart

@@ -1,42 +1,44 @@
 #include "toolkit/qt/Optionsknopf.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include "toolkit/qt/Zugang.h"
 
 namespace quellwart {
 
 Optionsknopf::Optionsknopf(QWidget* parent) : QRadioButton(parent) {
-    connect(this, &QAbstractButton::toggled, this, [this](bool an) { Gewaehlt(an); });
-    connect(this, &QAbstractButton::clicked, this, [this] { Geklickt(); });
+    InstalliereZugang();
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (beiKlick) beiKlick();
+    });
 }
 
-void Optionsknopf::nextCheckState() {
-    // Every click (mouse, Space, arrow keys, click()) passes here before the state
-    // changes, unless it is a click on the option that is already chosen. The click is
-    // raised on the clicked signal that follows, not on the state change.
-    klickLaeuft_ = true;
-    QRadioButton::nextCheckState();
-}
+void Optionsknopf::Waehlen() { setChecked(true); }
 
-void Optionsknopf::Gewaehlt(bool an) {
-    // A state change that is neither a click nor the program's choice: the toggle
-    // action of the accessibility interface.
-    if (an && !klickLaeuft_ && !programmWahl_ && beiWahl) beiWahl();
-}
+bool Optionsknopf::Bedienbar() const { return isVisible() && isEnabled() && (!nimmtEingabeAn || nimmtEingabeAn()); }
 
-void Optionsknopf::Geklickt() {
-    klickLaeuft_ = false;
-    if (beiWahl) beiWahl();
-}
-
-void Optionsknopf::Waehlen() {
-    programmWahl_ = true;
-    setChecked(true);
-    programmWahl_ = false;
-    if (beiWahl) beiWahl();
+bool Optionsknopf::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!Bedienbar()) {
+            if (isDown()) setDown(false);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QRadioButton::event(event);
 }
 
 void Optionsknopf::Abwaehlen(QButtonGroup* gruppe) {
@@ -51,9 +53,51 @@ void Optionsknopf::Abwaehlen(QButtonGroup* gruppe) {
     if (exklusiv) gruppe->setExclusive(true);
 }
 
+void Optionsknopf::keyPressEvent(QKeyEvent* event) {
+    int schritt = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        schritt = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        schritt = 1;
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    if (!group() || event->modifiers() & ~Qt::KeypadModifier) {
+        event->ignore();
+        return;
+    }
+    // The neighbour in the frame's order that can take the focus.
+    const QList<QAbstractButton*> knoepfe = group()->buttons();
+    for (auto i = knoepfe.indexOf(this) + schritt; i >= 0 && i < knoepfe.size(); i += schritt) {
+        QAbstractButton* nachbar = knoepfe[i];
+        if (nachbar->isVisible() && nachbar->isEnabled()) {
+            nachbar->setFocus(schritt < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+    }
+    // At the end of the frame the key goes on to the page (which scrolls).
+    event->ignore();
+}
+
 void Optionsknopf::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
     if (beschriftung_) beschriftung_->update();
+    // Focus that arrives by keyboard or from the program brings the option into view.
+    if (event->reason() != Qt::MouseFocusReason) {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto* bereich = qobject_cast<QScrollArea*>(w)) {
+                if (beschriftung_) bereich->ensureWidgetVisible(beschriftung_);
+                bereich->ensureWidgetVisible(this);
+                break;
+            }
+        }
+    }
 }
 
 void Optionsknopf::focusOutEvent(QFocusEvent* event) {
@@ -85,7 +129,7 @@ void Optionsbeschriftung::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && gedrueckt_) {
         gedrueckt_ = false;
         event->accept();
-        if (rect().contains(event->position().toPoint()) && knopf_ && knopf_->isEnabled()) {
+        if (rect().contains(event->position().toPoint()) && knopf_ && knopf_->Bedienbar()) {
             knopf_->setFocus(Qt::MouseFocusReason);
             knopf_->click();
         }

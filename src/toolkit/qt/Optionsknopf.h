@@ -1,7 +1,8 @@
 #pragma once
-// An option button of a question frame: a radio button that raises its click exactly
-// once however it is chosen, and the wrapping label beside it that shows its caption
-// (a radio button cannot wrap its own text).
+// An option button of a question frame: a radio button whose clicks (mouse, Space, a
+// click on its caption, the press and toggle actions of assistive technology) are
+// raised on beiKlick, and the wrapping label beside it that shows its caption (a radio
+// button cannot wrap its own text).
 
 #include <QLabel>
 #include <QPointer>
@@ -17,38 +18,39 @@ class Optionsknopf : public QRadioButton {
 public:
     explicit Optionsknopf(QWidget* parent = nullptr);
 
-    // Raised once per choice: a mouse click, Space, an arrow key moving the choice, a
-    // click on the caption beside it, the toggle action of the accessibility interface,
-    // and a choice by the program. A click on the chosen option raises it again.
-    std::function<void()> beiWahl;
+    // The user's click: raised once per click, also on the option that is already
+    // chosen (it stays chosen).
+    std::function<void()> beiKlick;
+    // Whether the page takes the user's input now; unset: always.
+    std::function<bool()> nimmtEingabeAn;
+    // Visible, enabled, on a page that takes input: only then does a click of the user
+    // change the option. Input that is refused leaves the option as it is.
+    bool Bedienbar() const;
 
-    // The program's choice: the other options of the frame are unchosen, then the click
-    // is raised at once.
+    // The program's choice: the other options of the frame are unchosen; raises nothing.
     void Waehlen();
     // The program's unchoosing, inside the exclusive group; raises nothing.
     void Abwaehlen(QButtonGroup* gruppe);
 
     void SetzeBeschriftung(QLabel* beschriftung) { beschriftung_ = beschriftung; }
+    QLabel* Beschriftung() const { return beschriftung_; }
 
 protected:
-    void nextCheckState() override;
+    bool event(QEvent* event) override;
+    // The arrow keys move the focus to the previous or next option of the frame and
+    // choose nothing; Space chooses.
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Gewaehlt(bool an);
-    void Geklickt();
-
     QPointer<QLabel> beschriftung_;
-    bool klickLaeuft_ = false;     // a click has changed the state; its clicked signal follows
-    bool programmWahl_ = false;    // Waehlen changes the state; it raises the click itself
 };
 
-// The caption of an option: wraps, plain text, chooses its option when clicked, and
-// shows the keyboard focus of its option.
 class Optionsbeschriftung : public QLabel {
 public:
     Optionsbeschriftung(const QString& text, Optionsknopf* knopf, QWidget* parent = nullptr);
+    Optionsknopf* Knopf() const { return knopf_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -71,13 +71,18 @@ void QtOberflaeche::Erzeugen(Seite seite) {
     if (Finde(seite)) return;
     auto* fenster = new QtSeite(Aufbau(seite));
     seiten_[Index(seite)] = fenster;
-    // Events of a page that has been discarded meanwhile reach nobody.
+    // The user's input reaches the dialogue only from the front page and only for a
+    // control that is visible on it. Anything else is dropped here: a second key or
+    // click that Qt delivers to a page the first one has just hidden, input to a page
+    // behind another, and events of a page discarded meanwhile.
     const QPointer<QtSeite> wache(fenster);
     fenster->beiKlick = [this, seite, wache](std::string_view element) {
-        if (empfaenger_ && wache && Finde(seite) == wache) empfaenger_->Klick(seite, element);
+        if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element))
+            empfaenger_->Klick(seite, element);
     };
+    fenster->nimmtEingabeAn = [this, seite, wache] { return NimmtEingabeAn(seite, wache); };
     fenster->beiSchliessen = [this, seite, wache] {
-        if (empfaenger_ && wache && Finde(seite) == wache) empfaenger_->Schliessen(seite);
+        if (empfaenger_ && NimmtEingabeAn(seite, wache)) empfaenger_->Schliessen(seite);
     };
     if (empfaenger_) empfaenger_->Laden(seite);
 }
@@ -89,13 +94,13 @@ void QtOberflaeche::Zeigen(Seite seite) {
     fenster.showMaximized();
     fenster.raise();
     fenster.activateWindow();
-    std::erase(gezeigt_, seite);
-    gezeigt_.push_back(seite);
+    fenster.ZeigeFokus();
+    folge_.Gezeigt(seite);
 }
 
 void QtOberflaeche::Verbergen(Seite seite) {
     Vorhanden(seite).hide();
-    std::erase(gezeigt_, seite);
+    folge_.Weg(seite);
 }
 
 void QtOberflaeche::Zerstoeren(Seite seite) {
@@ -104,7 +109,7 @@ void QtOberflaeche::Zerstoeren(Seite seite) {
     QtSeite* fenster = Finde(seite);
     if (!fenster) return;
     seiten_[Index(seite)] = nullptr;
-    std::erase(gezeigt_, seite);
+    folge_.Weg(seite);
     fenster->hide();
     fenster->deleteLater();
     verworfen_.emplace_back(fenster);
@@ -117,7 +122,16 @@ bool QtOberflaeche::Sichtbar(Seite seite) const {
     return fenster && fenster->isVisible();
 }
 
-void QtOberflaeche::Waehlen(Seite seite, std::string_view option) { Vorhanden(seite).Waehlen(option); }
+bool QtOberflaeche::NimmtEingabeAn(Seite seite, const QtSeite* fenster) const {
+    return fenster && Finde(seite) == fenster && folge_.Vorderste() == seite && fenster->isVisible();
+}
+
+void QtOberflaeche::Waehlen(Seite seite, std::string_view option) {
+    // The program's choice is no user input: it raises its click whichever page holds
+    // the option, hidden or not.
+    Vorhanden(seite).Waehlen(option);
+    if (empfaenger_) empfaenger_->Klick(seite, option);
+}
 
 void QtOberflaeche::Abwaehlen(Seite seite, std::string_view option) { Vorhanden(seite).Abwaehlen(option); }
 
@@ -141,8 +155,11 @@ bool QtOberflaeche::ElementSichtbar(Seite seite, std::string_view element) const
     return Vorhanden(seite).ElementSichtbar(element);
 }
 
+void QtOberflaeche::Fokussiere(Seite seite, std::string_view element) { Vorhanden(seite).Fokussiere(element); }
+
 QWidget* QtOberflaeche::Vorderstes() const {
-    for (auto it = gezeigt_.rbegin(); it != gezeigt_.rend(); ++it)
+    const auto& gezeigt = folge_.Folge();
+    for (auto it = gezeigt.rbegin(); it != gezeigt.rend(); ++it)
         if (QtSeite* fenster = Finde(*it); fenster && fenster->isVisible()) return fenster;
     return nullptr;
 }

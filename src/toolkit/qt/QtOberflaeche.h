@@ -35,6 +35,7 @@ public:
     void Zerstoeren(Seite seite) override;
     bool Existiert(Seite seite) const override;
     bool Sichtbar(Seite seite) const override;
+    std::optional<Seite> Vorderste() const override { return folge_.Vorderste(); }
 
     void Waehlen(Seite seite, std::string_view option) override;
     void Abwaehlen(Seite seite, std::string_view option) override;
@@ -44,6 +45,7 @@ public:
     std::string Text(Seite seite, std::string_view element) const override;
     void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) override;
     bool ElementSichtbar(Seite seite, std::string_view element) const override;
+    void Fokussiere(Seite seite, std::string_view element) override;
 
     void Meldung(std::string_view text, std::string_view titel) override;
     bool JaNeinFrage(std::string_view text, std::string_view titel) override;
@@ -66,13 +68,16 @@ private:
     QtSeite* Finde(Seite seite) const;
     QtSeite& Vorhanden(Seite seite) const;
     QWidget* Vorderstes() const;
+    // Whether a user's click, key or window-close on this window reaches the dialogue:
+    // only from the front page, and only while it is shown.
+    bool NimmtEingabeAn(Seite seite, const QtSeite* fenster) const;
     // Shows the box modally; with a Boxbeantworter the box is answered as soon as it is up.
     void FuehreAus(QMessageBox& box, bool frage);
 
     Ereignisse* empfaenger_ = nullptr;
     Boxbeantworter* beantworter_ = nullptr;
     std::array<QtSeite*, SeitenAnzahl> seiten_{};
-    std::vector<Seite> gezeigt_;                // shown pages in the order they were shown
+    Seitenfolge folge_;                         // shown pages in the order they were shown
     std::vector<QPointer<QtSeite>> verworfen_;  // discarded; deleted on the next turn
 };
 

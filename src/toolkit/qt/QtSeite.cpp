@@ -1,14 +1,19 @@
 #include "toolkit/qt/QtSeite.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 
 #include "toolkit/qt/Optionsknopf.h"
+#include "toolkit/qt/Zugang.h"
 
 namespace quellwart {
 
@@ -43,6 +48,7 @@ QFont Schriftart(Schrift schrift, QFont basis) {
 }  // namespace
 
 QtSeite::QtSeite(const Seitenaufbau& aufbau) : QWidget(nullptr), seite_(aufbau.seite) {
+    InstalliereZugang();
     setObjectName(Q(SeitenName(seite_)));
     setWindowTitle(Q(aufbau.caption));
     ErzeugeElemente(aufbau);
@@ -50,6 +56,7 @@ QtSeite::QtSeite(const Seitenaufbau& aufbau) : QWidget(nullptr), seite_(aufbau.s
     SetzeTabReihenfolge(aufbau);
     for (const auto& e : aufbau.elemente)
         if (!e.sichtbar) SetzeElementSichtbar(e.name, false);
+    for (const auto& [frage, gruppe] : gruppen_) BenenneFrage(frage);
 }
 
 void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
@@ -85,7 +92,8 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             auto* knopf = new Optionsknopf(this);
             knopf->setAccessibleName(text);
             const std::string name = e.name;
-            knopf->beiWahl = [this, name] {
+            knopf->nimmtEingabeAn = [this] { return !nimmtEingabeAn || nimmtEingabeAn(); };
+            knopf->beiKlick = [this, name] {
                 if (beiKlick) beiKlick(name);
             };
             auto*& gruppe = gruppen_[e.frage];
@@ -119,16 +127,39 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
 void QtSeite::SetzeTabReihenfolge(const Seitenaufbau& aufbau) {
     // Options in catalogue order (question by question), then the buttons left to right.
     QWidget* vorige = nullptr;
-    QWidget* erste = nullptr;  // the first option, or else the first button
     for (const auto& e : aufbau.elemente) {
         QWidget* w = Finde(e.name).widget;
         if (!(w->focusPolicy() & Qt::TabFocus)) continue;
         if (vorige) setTabOrder(vorige, w);
         vorige = w;
-        if (!erste && (e.art == Art::Option || e.art == Art::Knopf)) erste = w;
     }
     // The focus the page has when it is first shown.
-    if (erste) erste->setFocus(Qt::OtherFocusReason);
+    if (QWidget* erste = ErsterFokus()) erste->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* QtSeite::ErsterFokus() const {
+    // The first control in catalogue order that takes the focus, itself or through the
+    // scroll area it stands in: the first option, the result text of the summary and
+    // evaluation pages, or else the first button.
+    for (const auto& e : Aufbau(seite_).elemente) {
+        QWidget* w = Finde(e.name).widget;
+        if (!(w->focusPolicy() & Qt::TabFocus) && w->parentWidget())
+            if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) w = bereich;
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled()) return w;
+    }
+    return nullptr;
+}
+
+void QtSeite::BenenneFrage(int frage) {
+    const auto& eintrag = Frage(frage);
+    const auto rahmen = elemente_.find(FrameName(frage));
+    const auto label = elemente_.find(eintrag.label);
+    if (rahmen == elemente_.end() || label == elemente_.end()) return;
+    const QString frageText = Q(label->second.text);
+    rahmen->second.widget->setAccessibleName(Q(rahmen->second.text) + QStringLiteral(": ") + frageText);
+    for (const auto& o : eintrag.optionen)
+        if (const auto it = elemente_.find(o.name); it != elemente_.end())
+            it->second.widget->setAccessibleDescription(frageText);
 }
 
 QtSeite::Element& QtSeite::Finde(std::string_view name) {
@@ -180,6 +211,7 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     case Art::Linie:
         break;
     }
+    if (e.frage) BenenneFrage(e.frage);
     if (seite_ == Seite::Ausdruck) PasseAusdruckAn();
 }
 
@@ -187,6 +219,13 @@ std::string QtSeite::Text(std::string_view element) const { return Finde(element
 
 void QtSeite::SetzeElementSichtbar(std::string_view element, bool sichtbar) {
     auto& e = Finde(element);
+    if (!sichtbar && e.widget->isVisible() && focusWidget() == e.widget && !fokusWeitergeben_) {
+        // The partner shown in the same turn has its place only once the layout has
+        // been redone.
+        fokusWeitergeben_ = true;
+        const QPoint platz = e.widget->mapTo(this, e.widget->rect().center());
+        QTimer::singleShot(0, this, [this, platz] { GibFokusWeiter(platz); });
+    }
     e.widget->setVisible(sichtbar);
     if (e.beschriftung) e.beschriftung->setVisible(sichtbar);
 }
@@ -203,6 +242,65 @@ QAbstractButton* QtSeite::Knopf(std::string_view element) const {
     if (it == elemente_.end()) return nullptr;
     if (it->second.art != Art::Knopf && it->second.art != Art::Option) return nullptr;
     return static_cast<QAbstractButton*>(it->second.widget);
+}
+
+bool QtSeite::Bedienbar(std::string_view element) const {
+    const QWidget* w = Finde(element).widget;
+    return w->isVisible() && w->isEnabled();
+}
+
+void QtSeite::Fokussiere(std::string_view element) {
+    const auto& e = Finde(element);
+    QWidget* ziel = e.widget;
+    if (e.art == Art::Rahmen) {
+        ziel = nullptr;
+        for (const auto& o : Frage(e.frage).optionen) {
+            Optionsknopf* option = Option(o.name);
+            if (option->isHidden()) continue;
+            if (!ziel || option->isChecked()) ziel = option;
+            if (option->isChecked()) break;
+        }
+    }
+    if (!ziel || ziel->isHidden()) return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    ziel->setFocus(Qt::OtherFocusReason);
+}
+
+void QtSeite::ZeigeFokus() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget* jetzt = focusWidget();
+    if (!jetzt || jetzt->isHidden() || !isAncestorOf(jetzt))
+        if (QWidget* erste = ErsterFokus()) erste->setFocus(Qt::OtherFocusReason);
+}
+
+void QtSeite::GibFokusWeiter(QPoint platz) {
+    fokusWeitergeben_ = false;
+    if (layout()) layout()->activate();
+    for (const auto& [name, e] : elemente_) {
+        QWidget* w = e.widget;
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (QRect(w->mapTo(this, QPoint(0, 0)), w->size()).contains(platz)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void QtSeite::keyPressEvent(QKeyEvent* event) {
+    const bool ohneZusatz = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (ohneZusatz && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* knopf = qobject_cast<QPushButton*>(focusWidget());
+        if (knopf && knopf->isVisible() && knopf->isEnabled()) {
+            knopf->click();
+            return;
+        }
+    }
+    const bool schliessbar = IstFragebogen(seite_) || seite_ == Seite::Antwortenuebersicht;
+    if (ohneZusatz && event->key() == Qt::Key_Escape && schliessbar) {
+        if (beiSchliessen) beiSchliessen();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool QtSeite::focusNextPrevChild(bool next) {

@@ -30,6 +30,8 @@ public:
 
     std::function<void(std::string_view element)> beiKlick;
     std::function<void()> beiSchliessen;
+    // Whether the page takes the user's input now (it is the front page); unset: always.
+    std::function<bool()> nimmtEingabeAn;
 
     bool HatElement(std::string_view name) const;
 
@@ -47,10 +49,21 @@ public:
     // The command button or option button of that name, nullptr if there is none.
     QAbstractButton* Knopf(std::string_view element) const;
 
+    // Whether the user can operate the control now: visible on the shown page, enabled.
+    bool Bedienbar(std::string_view element) const;
+    // Keyboard focus on a control; for a frame, on its chosen option or else its first.
+    void Fokussiere(std::string_view element);
+    // The page comes to the front: the keyboard focus is drawn from the start, on the
+    // control that had it, or else on the page's first control.
+    void ZeigeFokus();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // Return presses the focused command button; Escape on the questionnaires and the
+    // summary page does what the window-close control does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Element {
@@ -66,6 +79,13 @@ private:
 
     void ErzeugeElemente(const Seitenaufbau& aufbau);
     void SetzeTabReihenfolge(const Seitenaufbau& aufbau);
+    QWidget* ErsterFokus() const;
+    // Names for assistive technology: the frame "Frage N: " and its question text, the
+    // question text as the description of each option.
+    void BenenneFrage(int frage);
+    // A focused control that is hidden hands the focus on to the control that then
+    // stands in its place (the two switch buttons of the evaluation page).
+    void GibFokusWeiter(QPoint platz);
 
     // Arrangement of the controls, page by page.
     void OrdneAn();
@@ -84,6 +104,7 @@ private:
     Seite seite_;
     std::map<std::string, Element, std::less<>> elemente_;
     std::map<int, QButtonGroup*> gruppen_;  // per question
+    bool fokusWeitergeben_ = false;         // GibFokusWeiter is due
 };
 
 }  // namespace quellwart
