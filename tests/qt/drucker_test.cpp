@@ -21,6 +21,7 @@
 #include "evaluation/AuswertungSeite.h"
 #include "summary/Zusammenfassung.h"
 #include "toolkit/qt/QtDrucker.h"
+#include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 
 namespace quellwart {
@@ -133,7 +134,7 @@ class QtDruck : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
-        ui.SetzeBoxbeantworter(&boxen);
+        bedienung.SetzeBoxbeantworter(&boxen);
         dialog.ProgrammStart();
         erhebung.antworten = VollstaendigeAntworten();
         dialog.Zeige(Seite::Auswertung);
@@ -143,7 +144,7 @@ protected:
 
     // Prints from the evaluation page as the user does.
     void Drucke() {
-        ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
+        bedienung.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
         ui.Aufraeumen();
     }
 
@@ -166,6 +167,7 @@ protected:
     QString datei = ordner.filePath(QStringLiteral("Brunnenbewertung.pdf"));
     Erhebung erhebung;
     QtOberflaeche ui;
+    QtBedienung bedienung{ui, QtBedienung::Boxen::ImEreignisloop};
     Boxen boxen;
     QtDrucker drucker{ui};
     Dialog dialog{erhebung, ui, drucker};

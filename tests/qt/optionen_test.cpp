@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_testhilfe.h"
+#include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 
 namespace quellwart {
@@ -154,9 +155,10 @@ TEST_F(OptionenTest, AccessibilityToggleRaisesOneClick) {
 TEST_F(OptionenTest, ClickeGoesThroughTheRealButton) {
     ui.Erzeugen(Seite::Fragebogen2);
     protokoll.Neue();
-    ui.Klicke(Seite::Fragebogen2, "opt4Frage5");
-    ui.Klicke(Seite::Fragebogen2, "opt4Frage5");
-    ui.Klicke(Seite::Fragebogen2, "cmdWeiterForm2");
+    QtBedienung bedienung(ui);
+    bedienung.Klicke(Seite::Fragebogen2, "opt4Frage5");
+    bedienung.Klicke(Seite::Fragebogen2, "opt4Frage5");
+    bedienung.Klicke(Seite::Fragebogen2, "cmdWeiterForm2");
     EXPECT_EQ(protokoll.Neue(), (Liste{"Klick frmFragebogen2 opt4Frage5", "Klick frmFragebogen2 opt4Frage5",
                                        "Klick frmFragebogen2 cmdWeiterForm2"}));
     EXPECT_TRUE(Knopf(Seite::Fragebogen2, "opt4Frage5")->isChecked());

@@ -10,6 +10,7 @@
 
 #include "dialogue/Oberflaeche.h"
 #include "dialogue/Seitenaufbau.h"
+#include "testsupport/Bedienung.h"
 
 namespace quellwart {
 
@@ -35,8 +36,7 @@ public:
 
     void Meldung(std::string_view text, std::string_view titel) override;
     bool JaNeinFrage(std::string_view text, std::string_view titel) override;
-    void ProgrammBeenden() override { beendet_ = true; }
-    bool ProgrammBeendet() const { return beendet_; }
+    void ProgrammBeenden() override {}  // nothing runs on after the program's end
 
     void SetzeBoxbeantworter(Boxbeantworter* beantworter) override { beantworter_ = beantworter; }
     void Klicke(Seite seite, std::string_view element) override;
@@ -62,7 +62,6 @@ private:
     Ereignisse* empfaenger_ = nullptr;
     Boxbeantworter* beantworter_ = nullptr;
     std::map<Seite, SeitenZustand> seiten_;
-    bool beendet_ = false;
 };
 
 }  // namespace quellwart
