@@ -1,5 +1,6 @@
 #include "app/scenario/Schritte.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -33,8 +34,7 @@ public:
             // A byte-order mark at the very start is no part of the first line.
             if (erstes && n >= 3 && puffer[0] == 0xEF && puffer[1] == 0xBB && puffer[2] == 0xBF) i = 3;
             erstes = false;
-            for (; i < n; ++i)
-                if (!Byte(puffer[i])) return false;
+            if (!Stueck(puffer.data() + i, n - i)) return false;
             if (n < puffer.size()) break;
         }
         if (std::ferror(ein)) {
@@ -47,6 +47,31 @@ public:
     }
 
 private:
+    // Printable ASCII other than the blank: within a word or a comment it changes nothing
+    // but the word.
+    static bool Schlicht(unsigned char b) { return b > 0x20 && b < 0x80; }
+
+    bool Stueck(const unsigned char* p, std::size_t n) {
+        std::size_t i = 0;
+        while (i < n) {
+            if ((imWort_ || imKommentar_) && !nachCr_ && utf8_.Vollstaendig() && Schlicht(p[i])) {
+                // A run of such bytes at once: the common case.
+                std::size_t ende = i + 1;
+                while (ende < n && Schlicht(p[ende])) ++ende;
+                if (!imKommentar_ && anzahl_ <= worte_.size()) {
+                    std::string& wort = worte_[anzahl_ - 1];
+                    const std::size_t platz = WortHoechstens - std::min(WortHoechstens, wort.size());
+                    wort.append(reinterpret_cast<const char*>(p + i), std::min(platz, ende - i));
+                }
+                i = ende;
+                continue;
+            }
+            if (!Byte(p[i])) return false;
+            ++i;
+        }
+        return true;
+    }
+
     bool Byte(unsigned char b) {
         if (nachCr_) {
             nachCr_ = false;

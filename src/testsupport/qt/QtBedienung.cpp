@@ -97,6 +97,14 @@ void QtBedienung::Schliesse(Seite seite) {
     AlsEreignis([fenster] { fenster->close(); });
 }
 
-void QtBedienung::Aufraeumen() { ui_.Aufraeumen(); }
+void QtBedienung::Aufraeumen() {
+    ui_.Aufraeumen();
+    // No event loop runs between the steps, and nothing is painted: the requests to lay
+    // out and repaint that the step left are dropped (a page is laid out when it is
+    // shown), and what else it posted is delivered now, so that the queue stays short.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents();
+}
 
 }  // namespace quellwart

@@ -1,58 +1,77 @@
 #include "toolkit/memory/SpeicherOberflaeche.h"
 
+#include <array>
 #include <cassert>
+#include <unordered_map>
 
 namespace quellwart {
 
-SpeicherOberflaeche::SeitenZustand& SpeicherOberflaeche::Zustand(Seite seite) {
-    auto it = seiten_.find(seite);
-    assert(it != seiten_.end());
+namespace {
+
+std::size_t Index(Seite seite) { return static_cast<std::size_t>(seite); }
+
+// The place of each control in its page's make-up, by name; built once per page.
+std::size_t Stelle(Seite seite, std::string_view element) {
+    static const auto stellen = [] {
+        std::array<std::unordered_map<std::string_view, std::size_t>, SeitenAnzahl> alle;
+        for (int i = 0; i < SeitenAnzahl; ++i) {
+            const auto& elemente = Aufbau(static_cast<Seite>(i)).elemente;
+            for (std::size_t k = 0; k < elemente.size(); ++k) alle[static_cast<std::size_t>(i)].emplace(elemente[k].name, k);
+        }
+        return alle;
+    }();
+    const auto& seitenstellen = stellen[Index(seite)];
+    auto it = seitenstellen.find(element);
+    assert(it != seitenstellen.end());
     return it->second;
+}
+
+}  // namespace
+
+SpeicherOberflaeche::SeitenZustand& SpeicherOberflaeche::Zustand(Seite seite) {
+    auto& z = seiten_[Index(seite)];
+    assert(z);
+    return *z;
 }
 
 const SpeicherOberflaeche::SeitenZustand& SpeicherOberflaeche::Zustand(Seite seite) const {
-    auto it = seiten_.find(seite);
-    assert(it != seiten_.end());
-    return it->second;
+    const auto& z = seiten_[Index(seite)];
+    assert(z);
+    return *z;
 }
 
 SpeicherOberflaeche::Element& SpeicherOberflaeche::Finde(Seite seite, std::string_view element) {
-    auto& z = Zustand(seite);
-    auto it = z.elemente.find(element);
-    assert(it != z.elemente.end());
-    return it->second;
+    return Zustand(seite).elemente[Stelle(seite, element)];
 }
 
 const SpeicherOberflaeche::Element& SpeicherOberflaeche::Finde(Seite seite, std::string_view element) const {
-    const auto& z = Zustand(seite);
-    auto it = z.elemente.find(element);
-    assert(it != z.elemente.end());
-    return it->second;
+    return Zustand(seite).elemente[Stelle(seite, element)];
 }
 
 void SpeicherOberflaeche::Erzeugen(Seite seite) {
     assert(!Existiert(seite));
     SeitenZustand z;
-    for (const auto& e : Aufbau(seite).elemente)
-        z.elemente.emplace(e.name, Element{e.art, e.frage, e.text, e.sichtbar});
-    seiten_.emplace(seite, std::move(z));
+    const auto& elemente = Aufbau(seite).elemente;
+    z.elemente.reserve(elemente.size());
+    for (const auto& e : elemente) z.elemente.push_back(Element{e.art, e.frage, e.text, e.sichtbar});
+    seiten_[Index(seite)] = std::move(z);
     if (empfaenger_) empfaenger_->Laden(seite);
 }
 
 void SpeicherOberflaeche::Zeigen(Seite seite) { Zustand(seite).sichtbar = true; }
 void SpeicherOberflaeche::Verbergen(Seite seite) { Zustand(seite).sichtbar = false; }
-void SpeicherOberflaeche::Zerstoeren(Seite seite) { seiten_.erase(seite); }
-bool SpeicherOberflaeche::Existiert(Seite seite) const { return seiten_.contains(seite); }
+void SpeicherOberflaeche::Zerstoeren(Seite seite) { seiten_[Index(seite)].reset(); }
+bool SpeicherOberflaeche::Existiert(Seite seite) const { return seiten_[Index(seite)].has_value(); }
 
 bool SpeicherOberflaeche::Sichtbar(Seite seite) const {
-    auto it = seiten_.find(seite);
-    return it != seiten_.end() && it->second.sichtbar;
+    const auto& z = seiten_[Index(seite)];
+    return z && z->sichtbar;
 }
 
 void SpeicherOberflaeche::Waehlen(Seite seite, std::string_view option) {
     auto& gewaehlte = Finde(seite, option);
     assert(gewaehlte.art == Art::Option);
-    for (auto& [name, e] : Zustand(seite).elemente)
+    for (auto& e : Zustand(seite).elemente)
         if (e.art == Art::Option && e.frage == gewaehlte.frage) e.gewaehlt = false;
     gewaehlte.gewaehlt = true;
     if (empfaenger_) empfaenger_->Klick(seite, option);

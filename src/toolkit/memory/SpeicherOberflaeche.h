@@ -3,8 +3,9 @@
 // Boxbeantworter (or with their default button when there is none). Used by the tests
 // and by the scenario runner's model back end.
 
+#include <array>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ private:
     };
     struct SeitenZustand {
         bool sichtbar = false;
-        std::map<std::string, Element, std::less<>> elemente;
+        std::vector<Element> elemente;  // in the order of the page's make-up
     };
     SeitenZustand& Zustand(Seite seite);
     const SeitenZustand& Zustand(Seite seite) const;
@@ -61,7 +62,7 @@ private:
 
     Ereignisse* empfaenger_ = nullptr;
     Boxbeantworter* beantworter_ = nullptr;
-    std::map<Seite, SeitenZustand> seiten_;
+    std::array<std::optional<SeitenZustand>, SeitenAnzahl> seiten_;
 };
 
 }  // namespace quellwart
