@@ -66,6 +66,14 @@ private:
                 i = ende;
                 continue;
             }
+            if (p[i] == '\n' && anzahl_ == 0 && !imKommentar_ && !nachCr_ && utf8_.Vollstaendig()) {
+                // A run of empty lines.
+                std::size_t ende = i + 1;
+                while (ende < n && p[ende] == '\n') ++ende;
+                zeile_ += ende - i;
+                i = ende;
+                continue;
+            }
             if (!Byte(p[i])) return false;
             ++i;
         }
