@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    // Printable ASCII other than the blank: within a word or a comment it changes nothing
-    // but the word.
+    // ASCII above the blank: inside a word or a comment such a byte ends nothing and
+    // begins nothing.
     static bool Schlicht(unsigned char b) { return b > 0x20 && b < 0x80; }
 
     bool Stueck(const unsigned char* p, std::size_t n) {

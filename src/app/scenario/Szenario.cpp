@@ -217,6 +217,8 @@ private:
 
 int SpieleSzenarien(const std::vector<std::string>& dateien, const Backend& backend, std::ostream& aus,
                     std::ostream& fehler) {
+    // All files are read and checked first, so that a fault in any of them leaves no
+    // output at all rather than the output of the files before it.
     std::vector<std::vector<Schritt>> alle(dateien.size());
     bool gelesen = true;
     for (std::size_t i = 0; i < dateien.size(); ++i) {
