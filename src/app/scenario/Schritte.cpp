@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/scenario/Utf8Pruefung.h"
+#include "dialogue/Seitenaufbau.h"
 
 namespace quellwart {
 
@@ -129,7 +130,9 @@ private:
             if (anzahl != 3) return Fehler("click takes two words, a page and a control");
             s.art = Schritt::Art::Klick;
             s.seite = SeiteAusName(worte_[1]);
-            s.element = worte_[2];
+            if (s.seite)
+                for (const auto& e : Aufbau(*s.seite).elemente)
+                    if (e.name == worte_[2]) s.element = e.name;
         } else if (wort == "close") {
             if (anzahl != 2) return Fehler("close takes one word, a page");
             s.art = Schritt::Art::Schliessen;

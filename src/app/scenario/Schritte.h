@@ -16,10 +16,12 @@ namespace quellwart {
 struct Schritt {
     enum class Art : std::uint8_t { Klick, Schliessen, Antwort, Zustand };
     Art art;
-    bool ja = false;            // Antwort: "reply yes"
+    bool ja = false;             // Antwort: "reply yes"
     std::optional<Seite> seite;  // Klick, Schliessen: the page named, when it is one
-    std::uint64_t zeile = 0;    // line in the file, from 1
-    std::string element;        // Klick: the control named
+    std::uint64_t zeile = 0;     // line in the file, from 1
+    // Klick: the control named, as the page's make-up holds it; empty when the page has
+    // none of that name (the click is then rejected, as one on a page that is no page).
+    std::string_view element;
 };
 
 // Reads every step of `ein` (named `datei` in messages). False, with a message on

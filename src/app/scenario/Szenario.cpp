@@ -132,7 +132,8 @@ private:
     void Klick(const Schritt& s) {
         const auto seite = Vorderseite(s);
         if (!seite) return Abgelehnt(s);
-        const std::string& name = s.element;
+        const std::string_view name = s.element;
+        if (name.empty()) return Abgelehnt(s);
         bool klickbar = false;
         for (const auto& e : Aufbau(*seite).elemente)
             if (e.name == name && (e.art == Art::Knopf || e.art == Art::Option))
@@ -235,6 +236,7 @@ int SpieleSzenarien(const std::vector<std::string>& dateien, const Backend& back
         }
         gelesen = LeseSchritte(ein, datei, alle[i], fehler) && gelesen;
         std::fclose(ein);
+        alle[i].shrink_to_fit();
     }
     if (!gelesen) return 2;
     for (std::size_t i = 0; i < dateien.size(); ++i) {
