@@ -32,12 +32,13 @@ protected:
         // event loop; each is noted with the box that is up: its icon, text format,
         // buttons and default button.
         boxen.beiBox = [this](const Boxantworten::Box& box) {
-            std::string eintrag = box.titel + "|" + box.text;
+            std::string eintrag = box.titel;
+            eintrag.append("|").append(box.text);
             if (auto* oben = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                eintrag += "|icon " + std::to_string(oben->icon());
+                eintrag.append("|icon ").append(std::to_string(oben->icon()));
                 if (oben->textFormat() == Qt::PlainText) eintrag += "|plain";
                 for (auto* knopf : oben->buttons()) {
-                    eintrag += "|" + knopf->text().toStdString();
+                    eintrag.append("|").append(knopf->text().toStdString());
                     if (oben->defaultButton() == knopf) eintrag += " (default)";
                 }
             }
