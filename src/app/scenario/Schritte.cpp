@@ -8,6 +8,7 @@
 
 #include "app/scenario/Utf8Pruefung.h"
 #include "dialogue/Seitenaufbau.h"
+#include "testsupport/Stellen.h"
 
 namespace quellwart {
 
@@ -131,8 +132,7 @@ private:
             s.art = Schritt::Art::Klick;
             s.seite = SeiteAusName(worte_[1]);
             if (s.seite)
-                for (const auto& e : Aufbau(*s.seite).elemente)
-                    if (e.name == worte_[2]) s.element = e.name;
+                if (const auto stelle = Stelle(*s.seite, worte_[2])) s.element = Aufbau(*s.seite).elemente[*stelle].name;
         } else if (wort == "close") {
             if (anzahl != 2) return Fehler("close takes one word, a page");
             s.art = Schritt::Art::Schliessen;

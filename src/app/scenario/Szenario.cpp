@@ -13,6 +13,7 @@
 #include "evaluation/AuswertungSeite.h"
 #include "summary/UebersichtSeite.h"
 #include "testsupport/Boxantworten.h"
+#include "testsupport/Stellen.h"
 #include "toolkit/memory/AufzeichnenderDrucker.h"
 
 namespace quellwart {
@@ -132,14 +133,13 @@ private:
     void Klick(const Schritt& s) {
         const auto seite = Vorderseite(s);
         if (!seite) return Abgelehnt(s);
-        const std::string_view name = s.element;
-        if (name.empty()) return Abgelehnt(s);
-        bool klickbar = false;
-        for (const auto& e : Aufbau(*seite).elemente)
-            if (e.name == name && (e.art == Art::Knopf || e.art == Art::Option))
-                klickbar = ui_.ElementSichtbar(*seite, name);
-        if (!klickbar) return Abgelehnt(s);
-        bedienung_.Klicke(*seite, name);
+        // The step holds the control by the name in the page's make-up, if it has one.
+        const auto stelle = s.element.empty() ? std::nullopt : Stelle(*seite, s.element);
+        if (!stelle) return Abgelehnt(s);
+        const Steuerelement& e = Aufbau(*seite).elemente[*stelle];
+        const bool klickbar = e.art == Art::Knopf || e.art == Art::Option;
+        if (!klickbar || !ui_.ElementSichtbar(*seite, e.name)) return Abgelehnt(s);
+        bedienung_.Klicke(*seite, e.name);
         NachAktion();
     }
 

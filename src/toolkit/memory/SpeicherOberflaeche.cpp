@@ -1,30 +1,14 @@
 #include "toolkit/memory/SpeicherOberflaeche.h"
 
-#include <array>
 #include <cassert>
-#include <unordered_map>
+
+#include "testsupport/Stellen.h"
 
 namespace quellwart {
 
 namespace {
 
 std::size_t Index(Seite seite) { return static_cast<std::size_t>(seite); }
-
-// The place of each control in its page's make-up, by name; built once per page.
-std::size_t Stelle(Seite seite, std::string_view element) {
-    static const auto stellen = [] {
-        std::array<std::unordered_map<std::string_view, std::size_t>, SeitenAnzahl> alle;
-        for (int i = 0; i < SeitenAnzahl; ++i) {
-            const auto& elemente = Aufbau(static_cast<Seite>(i)).elemente;
-            for (std::size_t k = 0; k < elemente.size(); ++k) alle[static_cast<std::size_t>(i)].emplace(elemente[k].name, k);
-        }
-        return alle;
-    }();
-    const auto& seitenstellen = stellen[Index(seite)];
-    auto it = seitenstellen.find(element);
-    assert(it != seitenstellen.end());
-    return it->second;
-}
 
 }  // namespace
 
@@ -41,11 +25,15 @@ const SpeicherOberflaeche::SeitenZustand& SpeicherOberflaeche::Zustand(Seite sei
 }
 
 SpeicherOberflaeche::Element& SpeicherOberflaeche::Finde(Seite seite, std::string_view element) {
-    return Zustand(seite).elemente[Stelle(seite, element)];
+    const auto stelle = Stelle(seite, element);
+    assert(stelle);
+    return Zustand(seite).elemente[*stelle];
 }
 
 const SpeicherOberflaeche::Element& SpeicherOberflaeche::Finde(Seite seite, std::string_view element) const {
-    return Zustand(seite).elemente[Stelle(seite, element)];
+    const auto stelle = Stelle(seite, element);
+    assert(stelle);
+    return Zustand(seite).elemente[*stelle];
 }
 
 void SpeicherOberflaeche::Erzeugen(Seite seite) {
