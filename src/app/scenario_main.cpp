@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QString>
 
+#include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Uebersetzung.h"
 #endif
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +31,8 @@ void Meldungsfilter(QtMsgType typ, const QMessageLogContext& kontext, const QStr
 #endif
 
 int main(int argc, char** argv) {
+    // The runner writes through std::cout only, and reads its files with stdio.
+    std::ios::sync_with_stdio(false);
     std::string backend = "model";
     std::vector<std::string> dateien;
     for (int i = 1; i < argc; ++i) {
@@ -47,7 +49,12 @@ int main(int argc, char** argv) {
     }
     if (backend == "model") {
         return quellwart::SpieleSzenarien(
-            dateien, [] { return std::make_unique<quellwart::SpeicherOberflaeche>(); }, std::cout, std::cerr);
+            dateien,
+            [](const quellwart::Spiel& spiel) {
+                quellwart::SpeicherOberflaeche ui;
+                spiel(ui, ui);
+            },
+            std::cout, std::cerr);
     }
 #ifdef QUELLWART_MIT_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,10 +63,11 @@ int main(int argc, char** argv) {
     quellwart::LadeDeutscheUebersetzung(app);
     return quellwart::SpieleSzenarien(
         dateien,
-        [] {
-            auto ui = std::make_unique<quellwart::QtOberflaeche>();
-            ui->beiProgrammende = [] {};
-            return ui;
+        [](const quellwart::Spiel& spiel) {
+            quellwart::QtOberflaeche ui;
+            ui.beiProgrammende = [] {};
+            quellwart::QtBedienung bedienung(ui);
+            spiel(ui, bedienung);
         },
         std::cout, std::cerr);
 #else

@@ -30,6 +30,7 @@
 #include "privater_cupsd.h"
 #include "summary/Zusammenfassung.h"
 #include "toolkit/qt/QtDrucker.h"
+#include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 
 namespace quellwart {
@@ -139,7 +140,7 @@ class QtDruck : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
-        ui.SetzeBoxbeantworter(&boxen);
+        bedienung.SetzeBoxbeantworter(&boxen);
         system->SetzePdfDateiwahl([this] { return datei; });
         dialog.ProgrammStart();
         erhebung.antworten = VollstaendigeAntworten();
@@ -149,7 +150,7 @@ protected:
     void TearDown() override { ui.Aufraeumen(); }
 
     void Klicke(std::string_view knopf) {
-        ui.Klicke(Seite::Auswertung, knopf);
+        bedienung.Klicke(Seite::Auswertung, knopf);
         ui.Aufraeumen();
     }
 
@@ -168,6 +169,7 @@ protected:
     QString datei = ordner.filePath(QStringLiteral("Brunnenbewertung.pdf"));
     Erhebung erhebung;
     QtOberflaeche ui;
+    QtBedienung bedienung{ui, QtBedienung::Boxen::ImEreignisloop};
     Boxen boxen;
     std::unique_ptr<PruefDrucker> system = std::make_unique<PruefDrucker>(ui, 1000);
     Druckablauf ablauf{*system, ui};

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_testhilfe.h"
+#include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 
 namespace quellwart {
@@ -124,9 +125,10 @@ TEST_F(OptionenTest, TabStopsOncePerFrameOnItsChosenOptionAndRaisesNothing) {
 
 TEST_F(OptionenTest, ClickeGoesThroughTheRealButton) {
     Oeffne(Seite::Fragebogen2);
-    ui.Klicke(Seite::Fragebogen2, "opt4Frage5");
-    ui.Klicke(Seite::Fragebogen2, "opt4Frage5");
-    ui.Klicke(Seite::Fragebogen2, "cmdWeiterForm2");
+    QtBedienung bedienung(ui);
+    bedienung.Klicke(Seite::Fragebogen2, "opt4Frage5");
+    bedienung.Klicke(Seite::Fragebogen2, "opt4Frage5");
+    bedienung.Klicke(Seite::Fragebogen2, "cmdWeiterForm2");
     EXPECT_EQ(protokoll.Neue(), (Liste{"Klick frmFragebogen2 opt4Frage5", "Klick frmFragebogen2 opt4Frage5",
                                        "Klick frmFragebogen2 cmdWeiterForm2"}));
     EXPECT_TRUE(Knopf(Seite::Fragebogen2, "opt4Frage5")->isChecked());

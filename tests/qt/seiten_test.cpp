@@ -15,6 +15,8 @@
 
 #include "dialogue/Seitenaufbau.h"
 #include "qt_testhilfe.h"
+#include "testsupport/Boxantworten.h"
+#include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 
 namespace quellwart {
@@ -24,9 +26,31 @@ using Liste = std::vector<std::string>;
 
 class SeitenTest : public testing::Test {
 protected:
-    void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
+    void SetUp() override {
+        ui.SetzeEmpfaenger(&protokoll);
+        // Boxes are shown as the product shows them and answered from inside their own
+        // event loop; each is noted with the box that is up: its icon, text format,
+        // buttons and default button.
+        boxen.beiBox = [this](const Boxantworten::Box& box) {
+            std::string eintrag = box.titel;
+            eintrag.append("|").append(box.text);
+            if (auto* oben = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                eintrag.append("|icon ").append(std::to_string(oben->icon()));
+                if (oben->textFormat() == Qt::PlainText) eintrag += "|plain";
+                for (auto* knopf : oben->buttons()) {
+                    eintrag.append("|").append(knopf->text().toStdString());
+                    if (oben->defaultButton() == knopf) eintrag += " (default)";
+                }
+            }
+            gesehen.push_back(eintrag);
+        };
+        bedienung.SetzeBoxbeantworter(&boxen);
+    }
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
+    QtBedienung bedienung{ui, QtBedienung::Boxen::ImEreignisloop};
+    Boxantworten boxen;
+    std::vector<std::string> gesehen;
 };
 
 TEST_F(SeitenTest, CreationBuildsThePageHiddenAndRaisesLoadOnceBeforeReturning) {
@@ -118,76 +142,43 @@ TEST_F(SeitenTest, WindowCloseGoesToTheReceiverAndTheWindowStays) {
     ui.Erzeugen(Seite::Fragebogen1);
     ui.Zeigen(Seite::Fragebogen1);
     protokoll.Neue();
-    ui.Schliesse(Seite::Fragebogen1);
+    bedienung.Schliesse(Seite::Fragebogen1);
     EXPECT_EQ(protokoll.Neue(), Liste{"Schliessen frmFragebogen1"});
     EXPECT_TRUE(ui.Sichtbar(Seite::Fragebogen1));
 
     // The receiver may discard the page from inside its close event.
     QPointer<QWidget> fenster = ui.Fenster(Seite::Fragebogen1);
     protokoll.beimSchliessen = [this](Seite seite) { ui.Zerstoeren(seite); };
-    ui.Schliesse(Seite::Fragebogen1);
+    bedienung.Schliesse(Seite::Fragebogen1);
     EXPECT_FALSE(ui.Existiert(Seite::Fragebogen1));
     EXPECT_EQ(ui.Fenster(Seite::Fragebogen1), nullptr);
     ui.Aufraeumen();
     EXPECT_TRUE(fenster.isNull());
 }
 
-// Answers every box and notes what it showed.
-class Beantworter : public Bedienung::Boxbeantworter {
-public:
-    std::vector<std::string> gesehen;
-    bool antwort = true;
-    void MeldungGesehen(std::string_view titel, std::string_view text) override {
-        Notiere(titel, text);
-    }
-    bool FrageBeantworten(std::string_view titel, std::string_view text) override {
-        Notiere(titel, text);
-        return antwort;
-    }
-
-private:
-    void Notiere(std::string_view titel, std::string_view text) {
-        std::string eintrag = std::string(titel) + "|" + std::string(text);
-        // The box that is up: its icon, its buttons and its default button.
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            eintrag += "|icon " + std::to_string(box->icon());
-            for (auto* knopf : box->buttons()) {
-                eintrag += "|" + knopf->text().toStdString();
-                if (box->defaultButton() == knopf) eintrag += " (default)";
-            }
-        }
-        gesehen.push_back(eintrag);
-    }
-};
-
 TEST_F(SeitenTest, MessageBoxesAreModalPlainAndInGerman) {
-    Beantworter beantworter;
-    ui.SetzeBoxbeantworter(&beantworter);
+    boxen.antworten = {true, false};
     ui.Meldung("Die Frage <5> wurde noch nicht beantwortet!", "Achtung!");
     EXPECT_TRUE(ui.JaNeinFrage("Möchten Sie wirklich abbrechen?", "Frage:"));
-    beantworter.antwort = false;
     EXPECT_FALSE(ui.JaNeinFrage("Möchten Sie die Ergebnisse jetzt ausdrucken?", "Frage:"));
 
     const std::string warnung = std::to_string(QMessageBox::Warning);
     const std::string frage = std::to_string(QMessageBox::Question);
     // The buttons' order on the box is the platform's, so compare them as a set.
-    ASSERT_EQ(beantworter.gesehen.size(), 3U);
-    EXPECT_EQ(beantworter.gesehen[0], "Achtung!|Die Frage <5> wurde noch nicht beantwortet!|icon " + warnung + "|OK");
+    ASSERT_EQ(gesehen.size(), 3U);
+    EXPECT_EQ(gesehen[0], "Achtung!|Die Frage <5> wurde noch nicht beantwortet!|icon " + warnung + "|plain|OK");
     const Liste fragen = {"Möchten Sie wirklich abbrechen?", "Möchten Sie die Ergebnisse jetzt ausdrucken?"};
     for (std::size_t i = 0; i < fragen.size(); ++i) {
-        const auto& e = beantworter.gesehen[i + 1];
-        EXPECT_EQ(e.rfind("Frage:|" + fragen[i] + "|icon " + frage, 0), 0U) << e;
+        const auto& e = gesehen[i + 1];
+        EXPECT_EQ(e.rfind("Frage:|" + fragen[i] + "|icon " + frage + "|plain", 0), 0U) << e;
         EXPECT_NE(e.find("|&Ja (default)"), std::string::npos) << e;
         EXPECT_NE(e.find("|&Nein"), std::string::npos) << e;
     }
-    ui.SetzeBoxbeantworter(nullptr);
 }
 
 TEST_F(SeitenTest, DiscardingAPageFromItsOwnClickHandlerIsSafe) {
     // The page's own button discards it, and a message box follows while the click is
     // still running: the window must outlive the click.
-    Beantworter beantworter;
-    ui.SetzeBoxbeantworter(&beantworter);
     ui.Erzeugen(Seite::Antwortenuebersicht);
     ui.Zeigen(Seite::Antwortenuebersicht);
     QPointer<QWidget> fenster = ui.Fenster(Seite::Antwortenuebersicht);
@@ -198,9 +189,9 @@ TEST_F(SeitenTest, DiscardingAPageFromItsOwnClickHandlerIsSafe) {
         ui.Meldung("danach", "Achtung!");
         fensterDaNachDerMeldung = !fenster.isNull();
     };
-    ui.Klicke(Seite::Antwortenuebersicht, "cmdAntwortenübersicht");
+    bedienung.Klicke(Seite::Antwortenuebersicht, "cmdAntwortenübersicht");
     EXPECT_TRUE(fensterDaNachDerMeldung);
-    EXPECT_EQ(beantworter.gesehen.size(), 1U);
+    EXPECT_EQ(gesehen.size(), 1U);
     ui.Aufraeumen();
     EXPECT_TRUE(fenster.isNull());
 
@@ -217,7 +208,6 @@ TEST_F(SeitenTest, DiscardingAPageFromItsOwnClickHandlerIsSafe) {
     // A new page of the same kind is a fresh one.
     ui.Erzeugen(Seite::Antwortenuebersicht);
     EXPECT_TRUE(ui.Existiert(Seite::Antwortenuebersicht));
-    ui.SetzeBoxbeantworter(nullptr);
 }
 
 TEST_F(SeitenTest, ProgramEndRunsTheOwnersAction) {

@@ -1,23 +1,57 @@
 #include "app/scenario/Szenario.h"
 
-#include <deque>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <ostream>
 
+#include "app/scenario/Schritte.h"
+#include "app/scenario/Utf8Pruefung.h"
 #include "dialogue/Dialog.h"
 #include "dialogue/Seitenaufbau.h"
 #include "evaluation/AuswertungSeite.h"
 #include "evaluation/Druckablauf.h"
 #include "summary/UebersichtSeite.h"
+#include "testsupport/Boxantworten.h"
+#include "testsupport/Stellen.h"
 #include "toolkit/memory/AufzeichnenderDrucker.h"
 #include "toolkit/memory/AufzeichnendesDrucksystem.h"
 
 namespace quellwart {
 
-std::string JsonText(std::string_view text) {
-    std::string aus = "\"";
-    for (char c : text) {
+namespace {
+
+// The length of the valid UTF-8 character at the start of `text`; 0 when there is none.
+std::size_t Zeichenlaenge(std::string_view text) {
+    Utf8Pruefung pruefung;
+    for (std::size_t i = 0; i < text.size() && i < 4; ++i) {
+        if (!pruefung.Weiter(static_cast<unsigned char>(text[i]))) return 0;
+        if (pruefung.Vollstaendig()) return i + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void HaengeJsonAn(std::string& aus, std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    aus += '"';
+    std::size_t unveraendert = 0;  // start of the bytes not yet copied
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t n = Zeichenlaenge(text.substr(i))) {
+                i += n;
+                continue;
+            }
+        }
+        aus.append(text, unveraendert, i - unveraendert);
         switch (c) {
         case '"': aus += "\\\""; break;
         case '\\': aus += "\\\\"; break;
@@ -25,118 +59,74 @@ std::string JsonText(std::string_view text) {
         case '\r': aus += "\\r"; break;
         case '\t': aus += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char puffer[8];
-                std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned>(c));
-                aus += puffer;
-            } else {
-                aus += c;
-            }
+            aus += c < 0x20 ? "\\u00" : "\\\\x";
+            aus += Hex[c >> 4];
+            aus += Hex[c & 0xF];
         }
+        unveraendert = ++i;
     }
+    aus.append(text, unveraendert, i - unveraendert);
     aus += '"';
+}
+
+std::string JsonText(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size() + 2);
+    HaengeJsonAn(aus, text);
     return aus;
 }
 
 namespace {
 
-struct Schritt {
-    int zeile;
-    std::vector<std::string> worte;
-};
-
-std::string Trimme(const std::string& s) {
-    const auto anfang = s.find_first_not_of(" \t\r\n\f\v");
-    if (anfang == std::string::npos) return {};
-    const auto ende = s.find_last_not_of(" \t\r\n\f\v");
-    return s.substr(anfang, ende - anfang + 1);
-}
-
-// Reads the steps of a file; false (with a message) for an unknown step keyword.
-bool LeseSchritte(std::istream& ein, const std::string& datei, std::vector<Schritt>& schritte,
-                  std::ostream& fehler) {
-    std::string zeile;
-    int nummer = 0;
-    while (std::getline(ein, zeile)) {
-        ++nummer;
-        const std::string t = Trimme(zeile);
-        if (t.empty() || t[0] == '#') continue;
-        std::istringstream worte(t);
-        Schritt s{nummer, {}};
-        for (std::string w; worte >> w;) s.worte.push_back(w);
-        const std::string& k = s.worte[0];
-        const bool bekannt = (k == "click" && s.worte.size() == 3) || (k == "close" && s.worte.size() == 2) ||
-                             (k == "dump" && s.worte.size() == 1) ||
-                             (k == "reply" && s.worte.size() == 2 && (s.worte[1] == "yes" || s.worte[1] == "no"));
-        if (!bekannt) {
-            fehler << datei << ":" << nummer << ": unknown step: " << t << "\n";
-            return false;
-        }
-        schritte.push_back(std::move(s));
-    }
-    return true;
-}
-
-class Lauf : public Bedienung::Boxbeantworter {
+class Lauf {
 public:
-    Lauf(Oberflaeche& ui, std::ostream& aus) : ui_(ui), bedienung_(dynamic_cast<Bedienung&>(ui)), aus_(aus) {
+    Lauf(Oberflaeche& ui, Bedienung& bedienung, std::ostream& aus) : ui_(ui), bedienung_(bedienung), aus_(aus) {
         drucker_.beiVorgang = [this](const AufzeichnenderDrucker::Vorgang& v) { Druckvorgang(v); };
         drucker_.weiter = &ablauf_;
         drucksystem_.beiPdf = [this](const AufzeichnendesDrucksystem::Pdf& pdf) {
             aus_ << "{\"event\":\"pdf\",\"file\":" << JsonText(pdf.datei) << ",\"documents\":" << pdf.dokumente.size()
                  << "}\n";
         };
-        bedienung_.SetzeBoxbeantworter(this);
+        boxen_.merken = false;
+        boxen_.beiBox = [this](const Boxantworten::Box& box) { Box(box); };
+        bedienung_.SetzeBoxbeantworter(&boxen_);
         dialog_ = std::make_unique<Dialog>(erhebung_, ui_, drucker_);
     }
-    ~Lauf() override {
+    ~Lauf() {
         bedienung_.SetzeBoxbeantworter(nullptr);
         dialog_.reset();
     }
+    Lauf(const Lauf&) = delete;
+    Lauf& operator=(const Lauf&) = delete;
 
     void Spiele(const std::vector<Schritt>& schritte) {
         dialog_->ProgrammStart();
         bedienung_.Aufraeumen();
         for (const auto& s : schritte) {
-            const std::string& k = s.worte[0];
-            if (k == "reply") {
-                antworten_.push_back(s.worte[1] == "yes");
-            } else if (k == "dump") {
-                Zustand();
-            } else if (k == "click") {
-                Klick(s);
-            } else if (k == "close") {
-                Schliessen(s);
+            switch (s.art) {
+            case Schritt::Art::Antwort: boxen_.antworten.push_back(s.ja); break;
+            case Schritt::Art::Zustand: Zustand(); break;
+            case Schritt::Art::Klick: Klick(s); break;
+            case Schritt::Art::Schliessen: Schliessen(s); break;
             }
         }
         Zustand();
     }
 
-    void MeldungGesehen(std::string_view titel, std::string_view text) override {
-        aus_ << "{\"event\":\"message\",\"title\":" << JsonText(titel) << ",\"text\":" << JsonText(text)
-             << "}\n";
-    }
-
-    bool FrageBeantworten(std::string_view titel, std::string_view text) override {
-        bool ja = true;  // the default button
-        if (!antworten_.empty()) {
-            ja = antworten_.front();
-            antworten_.pop_front();
-        }
-        aus_ << "{\"event\":\"question\",\"title\":" << JsonText(titel) << ",\"text\":" << JsonText(text)
-             << ",\"reply\":\"" << (ja ? "yes" : "no") << "\"}\n";
-        return ja;
-    }
-
 private:
+    void Box(const Boxantworten::Box& box) {
+        aus_ << (box.frage ? "{\"event\":\"question\",\"title\":" : "{\"event\":\"message\",\"title\":")
+             << JsonText(box.titel) << ",\"text\":" << JsonText(box.text);
+        if (box.frage) aus_ << ",\"reply\":\"" << (box.ja ? "yes" : "no") << "\"";
+        aus_ << "}\n";
+    }
+
     void Abgelehnt(const Schritt& s) { aus_ << "{\"event\":\"rejected\",\"step\":" << s.zeile << "}\n"; }
 
     // A user action happens only on the front page of a running program.
     std::optional<Seite> Vorderseite(const Schritt& s) {
-        if (dialog_->Beendet()) return std::nullopt;
-        const auto seite = SeiteAusName(s.worte[1]);
-        if (!seite || dialog_->VordersteSeite() != seite) return std::nullopt;
-        return seite;
+        if (dialog_->Beendet() || !s.seite || dialog_->VordersteSeite() != s.seite) return std::nullopt;
+        return s.seite;
     }
 
     void NachAktion() {
@@ -150,13 +140,13 @@ private:
     void Klick(const Schritt& s) {
         const auto seite = Vorderseite(s);
         if (!seite) return Abgelehnt(s);
-        const std::string& name = s.worte[2];
-        bool klickbar = false;
-        for (const auto& e : Aufbau(*seite).elemente)
-            if (e.name == name && (e.art == Art::Knopf || e.art == Art::Option))
-                klickbar = ui_.ElementSichtbar(*seite, name);
-        if (!klickbar) return Abgelehnt(s);
-        bedienung_.Klicke(*seite, name);
+        // The step holds the control by the name in the page's make-up, if it has one.
+        const auto stelle = s.element.empty() ? std::nullopt : Stelle(*seite, s.element);
+        if (!stelle) return Abgelehnt(s);
+        const Steuerelement& e = Aufbau(*seite).elemente[*stelle];
+        const bool klickbar = e.art == Art::Knopf || e.art == Art::Option;
+        if (!klickbar || !ui_.ElementSichtbar(*seite, e.name)) return Abgelehnt(s);
+        bedienung_.Klicke(*seite, e.name);
         NachAktion();
     }
 
@@ -229,34 +219,42 @@ private:
     Druckablauf ablauf_{drucksystem_, ui_};
     AufzeichnenderDrucker drucker_;
     std::unique_ptr<Dialog> dialog_;
-    std::deque<bool> antworten_;
+    Boxantworten boxen_;
     bool endeGemeldet_ = false;
 };
 
 }  // namespace
 
-int SpieleSzenarien(const std::vector<std::string>& dateien, const OberflaechenFabrik& fabrik,
-                    std::ostream& aus, std::ostream& fehler) {
-    for (const auto& datei : dateien) {
-        std::vector<Schritt> schritte;
-        bool gelesen = false;
+int SpieleSzenarien(const std::vector<std::string>& dateien, const Backend& backend, std::ostream& aus,
+                    std::ostream& fehler) {
+    // All files are read and checked first, so that a fault in any of them leaves no
+    // output at all rather than the output of the files before it.
+    std::vector<std::vector<Schritt>> alle(dateien.size());
+    bool gelesen = true;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        const std::string& datei = dateien[i];
         if (datei == "-") {
-            gelesen = LeseSchritte(std::cin, datei, schritte, fehler);
-        } else {
-            std::ifstream ein(datei, std::ios::binary);
-            if (!ein) {
-                fehler << datei << ": cannot read the file\n";
-                return 2;
-            }
-            gelesen = LeseSchritte(ein, datei, schritte, fehler);
+            gelesen = LeseSchritte(stdin, datei, alle[i], fehler) && gelesen;
+            continue;
         }
-        if (!gelesen) return 2;
-        if (dateien.size() > 1) aus << "{\"event\":\"scenario\",\"file\":" << JsonText(datei) << "}\n";
-        auto ui = fabrik();
-        {
-            Lauf lauf(*ui, aus);
-            lauf.Spiele(schritte);
+        std::FILE* ein = std::fopen(datei.c_str(), "rb");
+        if (!ein) {
+            fehler << datei << ": cannot read the file: " << std::strerror(errno) << "\n";
+            gelesen = false;
+            continue;
         }
+        gelesen = LeseSchritte(ein, datei, alle[i], fehler) && gelesen;
+        std::fclose(ein);
+        alle[i].shrink_to_fit();
+    }
+    if (!gelesen) return 2;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        if (dateien.size() > 1) aus << "{\"event\":\"scenario\",\"file\":" << JsonText(dateien[i]) << "}\n";
+        backend([&](Oberflaeche& ui, Bedienung& bedienung) {
+            Lauf lauf(ui, bedienung, aus);
+            lauf.Spiele(alle[i]);
+        });
+        std::vector<Schritt>().swap(alle[i]);
         aus.flush();
     }
     return 0;

@@ -4,23 +4,32 @@
 
 #include <functional>
 #include <iosfwd>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogue/Oberflaeche.h"
+#include "testsupport/Bedienung.h"
 
 namespace quellwart {
 
-// Makes a fresh toolkit for each scenario file; it must implement both Oberflaeche and
-// Bedienung.
-using OberflaechenFabrik = std::function<std::unique_ptr<Oberflaeche>()>;
+// Plays one scenario file on the toolkit it is given, acting on it through the driver.
+using Spiel = std::function<void(Oberflaeche& ui, Bedienung& bedienung)>;
+// A back end: makes a fresh toolkit and its driver for each file, runs the Spiel on
+// them and discards both afterwards.
+using Backend = std::function<void(const Spiel& spiel)>;
 
-// Plays the files ("-" is standard input). Returns 0 when every file was read and
-// played, 2 for an unreadable file or an unknown step (with a message on `fehler`).
-int SpieleSzenarien(const std::vector<std::string>& dateien, const OberflaechenFabrik& fabrik,
-                    std::ostream& aus, std::ostream& fehler);
+// Reads and checks every file ("-" is standard input) before it plays the first: with
+// one that cannot be read or holds no valid steps, nothing is played and the result is
+// 2 (with a message on `fehler` for each such file). Otherwise plays the files in turn
+// and returns 0.
+int SpieleSzenarien(const std::vector<std::string>& dateien, const Backend& backend, std::ostream& aus,
+                    std::ostream& fehler);
 
+// The text as a JSON string: valid UTF-8 as it stands, `"`, `\` and control characters
+// escaped, and each byte that is no part of valid UTF-8 written as the four characters
+// \xHH (so that even a file name that is not UTF-8 gives valid JSON and valid UTF-8).
+void HaengeJsonAn(std::string& aus, std::string_view text);
 std::string JsonText(std::string_view text);
 
 }  // namespace quellwart

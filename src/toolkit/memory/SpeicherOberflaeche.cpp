@@ -2,40 +2,47 @@
 
 #include <cassert>
 
+#include "testsupport/Stellen.h"
+
 namespace quellwart {
 
+namespace {
+
+std::size_t Index(Seite seite) { return static_cast<std::size_t>(seite); }
+
+}  // namespace
+
 SpeicherOberflaeche::SeitenZustand& SpeicherOberflaeche::Zustand(Seite seite) {
-    auto it = seiten_.find(seite);
-    assert(it != seiten_.end());
-    return it->second;
+    auto& z = seiten_[Index(seite)];
+    assert(z);
+    return *z;
 }
 
 const SpeicherOberflaeche::SeitenZustand& SpeicherOberflaeche::Zustand(Seite seite) const {
-    auto it = seiten_.find(seite);
-    assert(it != seiten_.end());
-    return it->second;
+    const auto& z = seiten_[Index(seite)];
+    assert(z);
+    return *z;
 }
 
 SpeicherOberflaeche::Element& SpeicherOberflaeche::Finde(Seite seite, std::string_view element) {
-    auto& z = Zustand(seite);
-    auto it = z.elemente.find(element);
-    assert(it != z.elemente.end());
-    return it->second;
+    const auto stelle = Stelle(seite, element);
+    assert(stelle);
+    return Zustand(seite).elemente[*stelle];
 }
 
 const SpeicherOberflaeche::Element& SpeicherOberflaeche::Finde(Seite seite, std::string_view element) const {
-    const auto& z = Zustand(seite);
-    auto it = z.elemente.find(element);
-    assert(it != z.elemente.end());
-    return it->second;
+    const auto stelle = Stelle(seite, element);
+    assert(stelle);
+    return Zustand(seite).elemente[*stelle];
 }
 
 void SpeicherOberflaeche::Erzeugen(Seite seite) {
     assert(!Existiert(seite));
     SeitenZustand z;
-    for (const auto& e : Aufbau(seite).elemente)
-        z.elemente.emplace(e.name, Element{e.art, e.frage, e.text, e.sichtbar});
-    seiten_.emplace(seite, std::move(z));
+    const auto& elemente = Aufbau(seite).elemente;
+    z.elemente.reserve(elemente.size());
+    for (const auto& e : elemente) z.elemente.push_back(Element{e.art, e.frage, e.text, e.sichtbar});
+    seiten_[Index(seite)] = std::move(z);
     if (empfaenger_) empfaenger_->Laden(seite);
 }
 
@@ -50,20 +57,20 @@ void SpeicherOberflaeche::Verbergen(Seite seite) {
 }
 
 void SpeicherOberflaeche::Zerstoeren(Seite seite) {
-    seiten_.erase(seite);
+    seiten_[Index(seite)].reset();
     folge_.Weg(seite);
 }
-bool SpeicherOberflaeche::Existiert(Seite seite) const { return seiten_.contains(seite); }
+bool SpeicherOberflaeche::Existiert(Seite seite) const { return seiten_[Index(seite)].has_value(); }
 
 bool SpeicherOberflaeche::Sichtbar(Seite seite) const {
-    auto it = seiten_.find(seite);
-    return it != seiten_.end() && it->second.sichtbar;
+    const auto& z = seiten_[Index(seite)];
+    return z && z->sichtbar;
 }
 
 void SpeicherOberflaeche::Waehlen(Seite seite, std::string_view option) {
     auto& gewaehlte = Finde(seite, option);
     assert(gewaehlte.art == Art::Option);
-    for (auto& [name, e] : Zustand(seite).elemente)
+    for (auto& e : Zustand(seite).elemente)
         if (e.art == Art::Option && e.frage == gewaehlte.frage) e.gewaehlt = false;
     gewaehlte.gewaehlt = true;
     if (empfaenger_) empfaenger_->Klick(seite, option);

@@ -3,13 +3,15 @@
 // Boxbeantworter (or with their default button when there is none). Used by the tests
 // and by the scenario runner's model back end.
 
+#include <array>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogue/Oberflaeche.h"
 #include "dialogue/Seitenaufbau.h"
+#include "testsupport/Bedienung.h"
 
 namespace quellwart {
 
@@ -37,7 +39,7 @@ public:
 
     void Meldung(std::string_view text, std::string_view titel) override;
     bool JaNeinFrage(std::string_view text, std::string_view titel) override;
-    void ProgrammBeenden() override {}
+    void ProgrammBeenden() override {}  // nothing runs on after the program's end
 
     void SetzeBoxbeantworter(Boxbeantworter* beantworter) override { beantworter_ = beantworter; }
     void Klicke(Seite seite, std::string_view element) override;
@@ -53,7 +55,7 @@ private:
     };
     struct SeitenZustand {
         bool sichtbar = false;
-        std::map<std::string, Element, std::less<>> elemente;
+        std::vector<Element> elemente;  // in the order of the page's make-up
     };
     SeitenZustand& Zustand(Seite seite);
     const SeitenZustand& Zustand(Seite seite) const;
@@ -62,7 +64,7 @@ private:
 
     Ereignisse* empfaenger_ = nullptr;
     Boxbeantworter* beantworter_ = nullptr;
-    std::map<Seite, SeitenZustand> seiten_;
+    std::array<std::optional<SeitenZustand>, SeitenAnzahl> seiten_;
     Seitenfolge folge_;
 };
 

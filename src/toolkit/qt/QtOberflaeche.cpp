@@ -1,11 +1,9 @@
 #include "toolkit/qt/QtOberflaeche.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -19,33 +17,6 @@ namespace {
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::size_t Index(Seite seite) { return static_cast<std::size_t>(seite); }
-
-// Runs an action as the delivery of an event, as a user's click is delivered. Windows
-// discarded during the action are then deleted only after it has ended, even when a
-// message box inside the action runs an event loop of its own (a window deleted while
-// a handler of its own still runs would pull the ground from under that handler).
-class Ereignisrahmen : public QObject {
-public:
-    explicit Ereignisrahmen(const std::function<void()>& aktion) : aktion_(aktion) {}
-    static QEvent::Type Typ() {
-        static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return typ;
-    }
-    bool event(QEvent* event) override {
-        if (event->type() != Typ()) return QObject::event(event);
-        aktion_();
-        return true;
-    }
-
-private:
-    const std::function<void()>& aktion_;
-};
-
-void AlsEreignis(const std::function<void()>& aktion) {
-    Ereignisrahmen rahmen(aktion);
-    QEvent ereignis(Ereignisrahmen::Typ());
-    QCoreApplication::sendEvent(&rahmen, &ereignis);
-}
 
 }  // namespace
 
@@ -164,53 +135,28 @@ QWidget* QtOberflaeche::Vorderstes() const {
     return nullptr;
 }
 
-void QtOberflaeche::FuehreAus(QMessageBox& box, bool frage) {
+void QtOberflaeche::ZeigeBox(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
-    if (Boxbeantworter* beantworter = beantworter_) {
-        // Answered from inside the box's own event loop, with what the box shows.
-        QMessageBox* b = &box;
-        QTimer::singleShot(0, b, [b, beantworter, frage] {
-            const std::string titel = b->windowTitle().toStdString();
-            const std::string text = b->text().toStdString();
-            QAbstractButton* knopf = nullptr;
-            if (frage) {
-                knopf = b->button(beantworter->FrageBeantworten(titel, text) ? QMessageBox::Yes : QMessageBox::No);
-            } else {
-                beantworter->MeldungGesehen(titel, text);
-                knopf = b->button(QMessageBox::Ok);
-            }
-            knopf->click();
-        });
-    }
-    box.exec();
+    if (zeigeBox)
+        zeigeBox(box);
+    else
+        box.exec();
 }
 
 void QtOberflaeche::Meldung(std::string_view text, std::string_view titel) {
     QMessageBox box(QMessageBox::Warning, Q(titel), Q(text), QMessageBox::Ok, Vorderstes());
-    FuehreAus(box, false);
+    ZeigeBox(box);
 }
 
 bool QtOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
     QMessageBox box(QMessageBox::Question, Q(titel), Q(text), QMessageBox::Yes | QMessageBox::No, Vorderstes());
     box.setDefaultButton(QMessageBox::Yes);
-    FuehreAus(box, true);
+    ZeigeBox(box);
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 void QtOberflaeche::ProgrammBeenden() {
     if (beiProgrammende) beiProgrammende();
-}
-
-void QtOberflaeche::Klicke(Seite seite, std::string_view element) {
-    QAbstractButton* knopf = Vorhanden(seite).Knopf(element);
-    if (!knopf)
-        qFatal("%.*s is no button of %s", static_cast<int>(element.size()), element.data(), SeitenName(seite).data());
-    AlsEreignis([knopf] { knopf->click(); });
-}
-
-void QtOberflaeche::Schliesse(Seite seite) {
-    QtSeite* fenster = &Vorhanden(seite);
-    AlsEreignis([fenster] { fenster->close(); });
 }
 
 void QtOberflaeche::Aufraeumen() {

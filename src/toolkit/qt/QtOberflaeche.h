@@ -1,9 +1,6 @@
 #pragma once
 // The toolkit of the product on Qt Widgets: every page a maximised top-level window,
 // every question frame an exclusive group of option buttons, modal message boxes.
-// It can also be driven as a user would (Bedienung), for the scenario runner: its
-// clicks and closes go through the real widgets, and its message boxes are shown for
-// real and answered by the Boxbeantworter.
 
 #include <QPointer>
 
@@ -20,7 +17,7 @@ namespace quellwart {
 
 class QtSeite;
 
-class QtOberflaeche : public Oberflaeche, public Bedienung {
+class QtOberflaeche : public Oberflaeche {
 public:
     QtOberflaeche();
     ~QtOberflaeche() override;
@@ -49,17 +46,19 @@ public:
 
     void Meldung(std::string_view text, std::string_view titel) override;
     bool JaNeinFrage(std::string_view text, std::string_view titel) override;
+    // When set, shows a message box (plain text, buttons set up) and returns once it
+    // has been answered: a test driver answers the boxes so. Unset (the product), the
+    // box runs its own modal event loop.
+    std::function<void(QMessageBox& box)> zeigeBox;
 
     // Runs beiProgrammende: the product leaves its event loop (the default), the
     // scenario runner only notes the end.
     void ProgrammBeenden() override;
     std::function<void()> beiProgrammende;
 
-    void SetzeBoxbeantworter(Boxbeantworter* beantworter) override { beantworter_ = beantworter; }
-    void Klicke(Seite seite, std::string_view element) override;
-    void Schliesse(Seite seite) override;
-    // Deletes the windows of discarded pages.
-    void Aufraeumen() override;
+    // Deletes the windows of discarded pages now rather than on the next turn of the
+    // event loop.
+    void Aufraeumen();
 
     // The window of an existing page (for printing its image); nullptr when absent.
     QWidget* Fenster(Seite seite) const;
@@ -71,11 +70,9 @@ private:
     // Whether a user's click, key or window-close on this window reaches the dialogue:
     // only from the front page, and only while it is shown.
     bool NimmtEingabeAn(Seite seite, const QtSeite* fenster) const;
-    // Shows the box modally; with a Boxbeantworter the box is answered as soon as it is up.
-    void FuehreAus(QMessageBox& box, bool frage);
+    void ZeigeBox(QMessageBox& box);
 
     Ereignisse* empfaenger_ = nullptr;
-    Boxbeantworter* beantworter_ = nullptr;
     std::array<QtSeite*, SeitenAnzahl> seiten_{};
     Seitenfolge folge_;                         // shown pages in the order they were shown
     std::vector<QPointer<QtSeite>> verworfen_;  // discarded; deleted on the next turn

@@ -1,0 +1,48 @@
+#pragma once
+// Answers the message boxes as a user would: an OK box is acknowledged; a Yes/No box
+// takes the first queued reply, or its default button Yes when none is queued. Every
+// box is noted, and passed to `beiBox` while it is being answered.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testsupport/Bedienung.h"
+
+namespace quellwart {
+
+class Boxantworten : public Bedienung::Boxbeantworter {
+public:
+    struct Box {
+        std::string titel;
+        std::string text;
+        bool frage = false;  // a Yes/No box
+        bool ja = false;     // its reply (Yes)
+    };
+    std::deque<bool> antworten;  // replies for the coming Yes/No boxes, in order
+    std::vector<Box> gesehen;    // every box so far, unless `merken` is false
+    bool merken = true;
+    std::function<void(const Box&)> beiBox;
+
+    void MeldungGesehen(std::string_view titel, std::string_view text) override {
+        Notiere({std::string(titel), std::string(text), false, false});
+    }
+    bool FrageBeantworten(std::string_view titel, std::string_view text) override {
+        bool ja = true;
+        if (!antworten.empty()) {
+            ja = antworten.front();
+            antworten.pop_front();
+        }
+        Notiere({std::string(titel), std::string(text), true, ja});
+        return ja;
+    }
+
+private:
+    void Notiere(Box box) {
+        if (beiBox) beiBox(box);
+        if (merken) gesehen.push_back(std::move(box));
+    }
+};
+
+}  // namespace quellwart

@@ -1,0 +1,200 @@
+// The scenario runner and what it is given: files it cannot read, text that is not
+// UTF-8, lines that are no step, comments and line ends. Every case runs on both back
+// ends, which must answer alike: exit status 2 and one message naming the file (and
+// line), nothing played; or, where the line means a step plainly, the same output as
+// the plain file.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Ergebnis {
+    int status = -1;
+    std::string aus, fehler;
+};
+
+std::string Lies(const std::string& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+class RunnerEingaben : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        signal(SIGPIPE, SIG_IGN);  // a runner that stops reading early ends the writing
+        char vorlage[] = "/tmp/quellwart-eingaben-XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        ordner = vorlage;
+    }
+    void TearDown() override { std::system(("rm -rf '" + ordner + "'").c_str()); }
+
+    std::string Datei(const std::string& name, const std::string& inhalt) {
+        const std::string pfad = ordner + "/" + name;
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+        return pfad;
+    }
+
+    // Runs the runner on the back end of the test with `dateien`; `eingabe` writes its
+    // standard input.
+    Ergebnis Spiele(const std::vector<std::string>& dateien, const std::function<void(int)>& eingabe = {}) {
+        std::vector<std::string> argumente{QUELLWART_SCENARIO_BIN, std::string("--backend=") + GetParam()};
+        argumente.insert(argumente.end(), dateien.begin(), dateien.end());
+        std::vector<char*> argv;
+        for (auto& a : argumente) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int rohr[2];
+        EXPECT_EQ(pipe(rohr), 0);
+        const std::string aus = ordner + "/.aus", fehler = ordner + "/.fehler";
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_adddup2(&aktionen, rohr[0], 0);
+        posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
+        posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t kind = 0;
+        EXPECT_EQ(posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&aktionen);
+        close(rohr[0]);
+        if (eingabe) eingabe(rohr[1]);
+        close(rohr[1]);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lies(aus), Lies(fehler)};
+    }
+
+    std::string ordner;
+};
+
+TEST_P(RunnerEingaben, MalformedFilesAreRefusedWithFileLineAndReason) {
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::string meldung;  // after "PATH"
+    } faelle[] = {
+        {"overlong", "dump\nclick frmStart \xC0\xAF\n", ":2: invalid UTF-8\n"},
+        {"overlong-3", "\xE0\x80\xAF\n", ":1: invalid UTF-8\n"},
+        {"surrogate", "dump\n\n# \xED\xA0\x80\n", ":3: invalid UTF-8\n"},
+        {"above-10FFFF", "\xF4\x90\x80\x80\n", ":1: invalid UTF-8\n"},
+        {"stray-continuation", "\x80\n", ":1: invalid UTF-8\n"},
+        {"cut-before-line-end", "click frmStart cmdStart\xC3\ndump\n", ":1: invalid UTF-8\n"},
+        {"cut-at-file-end", "dump\n\xE2\x82", ":2: invalid UTF-8 (the file ends inside a character)\n"},
+        {"click-one-word", "click frmStart\n", ":1: click takes two words, a page and a control\n"},
+        {"click-three-words", "dump\r\nclick A B C\r\n", ":2: click takes two words, a page and a control\n"},
+        {"click-alone", "click\n", ":1: click takes two words, a page and a control\n"},
+        {"close-alone", "close\n", ":1: close takes one word, a page\n"},
+        {"close-two-words", "close frmStart frmStart\n", ":1: close takes one word, a page\n"},
+        {"dump-now", "dump now\n", ":1: dump takes no further words\n"},
+        {"reply-maybe", "reply maybe\n", ":1: reply takes one word, yes or no\n"},
+        {"reply-alone", "reply\n", ":1: reply takes one word, yes or no\n"},
+        {"comment-leaves-too-few", "click frmStart # cmdStart\n", ":1: click takes two words, a page and a control\n"},
+        {"cr-only-line-ends", "dump\rdump\rdump now\r", ":3: dump takes no further words\n"},
+        {"unknown", "dump\nClick frmStart cmdStart\n",
+         ":2: unknown step keyword Click (steps are click, close, reply and dump)\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string pfad = Datei(std::string(fall.name) + ".scn", fall.inhalt);
+        const Ergebnis e = Spiele({pfad});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.fehler, pfad + fall.meldung);
+        EXPECT_EQ(e.aus, "");
+    }
+}
+
+TEST_P(RunnerEingaben, AFileThatCannotBeReadStopsEveryFileFromBeingPlayed) {
+    const std::string gut = Datei("gut.scn", "click frmStart cmdStart\n");
+    const std::string verzeichnis = ordner + "/verzeichnis.scn";
+    ASSERT_EQ(mkdir(verzeichnis.c_str(), 0700), 0);
+    const std::string fehlt = ordner + "/fehlt.scn";
+    const std::string kaputt = Datei("kaputt.scn", "dump now\n");
+
+    Ergebnis e = Spiele({verzeichnis});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.fehler, verzeichnis + ": cannot read the file: Is a directory\n");
+    EXPECT_EQ(e.aus, "");
+
+    // Every file is checked and each fault named, before any is played.
+    e = Spiele({gut, fehlt, gut, verzeichnis, kaputt, gut});
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.fehler, fehlt + ": cannot read the file: No such file or directory\n" + verzeichnis +
+                            ": cannot read the file: Is a directory\n" + kaputt + ":1: dump takes no further words\n");
+    EXPECT_EQ(e.aus, "");
+}
+
+TEST_P(RunnerEingaben, CommentsLineEndsAndAByteOrderMarkPlayWhatTheyMean) {
+    const std::string schlicht = "click frmStart cmdStart\nreply no\nclick frmFragebogen1 cmdAbbruchForm1\ndump\n";
+    const Ergebnis erwartet = Spiele({Datei("schlicht.scn", schlicht)});
+    ASSERT_EQ(erwartet.status, 0) << erwartet.fehler;
+    const struct {
+        const char* name;
+        std::string inhalt;
+    } faelle[] = {
+        {"crlf", "click frmStart cmdStart\r\nreply no\r\nclick frmFragebogen1 cmdAbbruchForm1\r\ndump\r\n"},
+        {"cr-only", "click frmStart cmdStart\rreply no\rclick frmFragebogen1 cmdAbbruchForm1\rdump"},
+        {"trailing-comments", "click frmStart cmdStart # start\nreply no #\nclick frmFragebogen1 cmdAbbruchForm1\t#x\ndump #"},
+        {"byte-order-mark", "\xEF\xBB\xBF" + schlicht},
+        {"blanks", " \t click\f frmStart\vcmdStart \nreply   no\n\n# a comment\nclick frmFragebogen1 cmdAbbruchForm1\ndump"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Ergebnis e = Spiele({Datei(std::string(fall.name) + ".scn", fall.inhalt)});
+        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(e.fehler, "");
+        EXPECT_EQ(e.aus, erwartet.aus);
+    }
+    // A "#" inside a word is part of it: no such control, so the click is rejected.
+    const Ergebnis e = Spiele({Datei("raute.scn", "click frmStart cmd#Start\n")});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.aus.substr(0, e.aus.find('\n') + 1), "{\"event\":\"rejected\",\"step\":1}\n");
+}
+
+TEST_P(RunnerEingaben, AFileNameThatIsNotUtf8IsEscapedOnTheScenarioLine) {
+    const std::string name = Datei("name\xFF\xC3\xA4.scn", "");
+    const std::string zweite = Datei("zweite.scn", "");
+    const Ergebnis e = Spiele({name, zweite});
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.aus.substr(0, e.aus.find('\n') + 1),
+              "{\"event\":\"scenario\",\"file\":\"" + ordner + "/name\\\\xff\xC3\xA4.scn\"}\n");
+}
+
+TEST_P(RunnerEingaben, LinesAreCountedBeyondTwoToTheThirtyOne) {
+    // Standard input with 2^31 + 1 empty lines before the faulty one.
+    const Ergebnis e = Spiele({"-"}, [](int fd) {
+        const std::string zeilen(1 << 20, '\n');
+        for (int i = 0; i < 2048; ++i)
+            if (write(fd, zeilen.data(), zeilen.size()) != static_cast<ssize_t>(zeilen.size())) return;
+        const std::string rest = "\ndump now\n";
+        if (write(fd, rest.data(), rest.size()) < 0) return;
+    });
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.fehler, "-:2147483650: dump takes no further words\n");
+}
+
+#ifdef QUELLWART_MIT_QT
+constexpr const char* Backends[] = {"model", "qt"};
+#else
+constexpr const char* Backends[] = {"model"};
+#endif
+INSTANTIATE_TEST_SUITE_P(, RunnerEingaben, testing::ValuesIn(Backends),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
