@@ -1,7 +1,6 @@
 #include "Produkt.h"
 
 #include <QApplication>
-#include <QPrinterInfo>
 #include <QWidget>
 
 #include "dialogue/Dialog.h"
@@ -9,21 +8,25 @@
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
 
+// Where the print flow is a part of its own in front of the Qt print system, the program
+// is put together with it, as its main function does.
+#if __has_include("evaluation/Druckablauf.h")
+#include "evaluation/Druckablauf.h"
+#define QUELLWART_BENCH_DRUCKABLAUF 1
+#endif
+
 namespace bench {
 
 namespace {
 
-// No printer, and the PDF file named in advance, where the printer offers that; the
-// printer then asks its one question (save as PDF?) in a message box, which the
-// benchmark answers like every other box. Checked at compile time, so that a printer
-// without these settings still builds the benchmark (which then skips printing).
+// The PDF file named in advance instead of the save dialog. The benchmark points the print
+// service at a socket that does not exist, so the program finds no printer and offers to
+// save a PDF file; that question is answered like every other box. Checked at compile
+// time, so that a printer without this setting still builds the benchmark (which then
+// skips printing).
 template <class D>
 bool DruckeInDatei(D& drucker, const QString& datei) {
-    if constexpr (requires {
-                      drucker.SetzeDruckersuche([] { return QPrinterInfo(); });
-                      drucker.SetzePdfDateiwahl([datei] { return datei; });
-                  }) {
-        drucker.SetzeDruckersuche([] { return QPrinterInfo(); });
+    if constexpr (requires { drucker.SetzePdfDateiwahl([datei] { return datei; }); }) {
         drucker.SetzePdfDateiwahl([datei] { return datei; });
         return true;
     } else {
@@ -36,12 +39,17 @@ bool DruckeInDatei(D& drucker, const QString& datei) {
 struct Produkt::Teile {
     quellwart::Erhebung erhebung;
     quellwart::QtOberflaeche ui;
-    quellwart::QtDrucker drucker{ui};
+    quellwart::QtDrucker drucksystem{ui};
+#ifdef QUELLWART_BENCH_DRUCKABLAUF
+    quellwart::Druckablauf drucker{drucksystem, ui};
+#else
+    quellwart::QtDrucker& drucker = drucksystem;
+#endif
     quellwart::Dialog dialog{erhebung, ui, drucker};
 };
 
 Produkt::Produkt(const QString& pdfDatei) : teile_(std::make_unique<Teile>()) {
-    druckbar_ = DruckeInDatei(teile_->drucker, pdfDatei);
+    druckbar_ = DruckeInDatei(teile_->drucksystem, pdfDatei);
 }
 
 Produkt::~Produkt() = default;

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -41,7 +41,7 @@ QStringList Druckzeilen(const QString& ueberschrift, const QString& text) {
     return zeilen;
 }
 
-void ZeichneZeilen(const QStringList& zeilen, QPainter& maler, QPrinter& drucker) {
+void ZeichneZeilen(const QStringList& zeilen, QPainter& maler, QPdfWriter& drucker) {
     const QFontMetricsF metrik(maler.font(), &drucker);
     qreal oben = 0;
     for (const QString& zeile : zeilen) {
@@ -235,9 +235,8 @@ void Rein::Drucken() {
 }
 
 void Rein::SchreibePdf(QWidget* druckseite) {
-    QPrinter drucker(QPrinter::ScreenResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(pdfDatei_);
+    QPdfWriter drucker(pdfDatei_);
+    drucker.setResolution(druckseite->logicalDpiX());  // the page image at its size on screen
     QPainter maler(&drucker);
     ZeichneZeilen(Druckzeilen(vorlagen_.ueberschriftBeschreibung, vorlagen_.beschreibung), maler, drucker);
     drucker.newPage();

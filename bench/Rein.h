@@ -3,7 +3,7 @@
 // the page flow. A questionnaire page is a scroll area of group boxes, each a grid of
 // radio buttons with their caption labels; the evaluation and summary pages show their
 // long texts in a read-only QPlainTextEdit; printing draws the same lines and the print
-// page straight into a PDF file with QPrinter. Message boxes are the same QMessageBox
+// page straight into a PDF file with QPdfWriter. Message boxes are the same QMessageBox
 // questions the program asks.
 
 #include <QMap>

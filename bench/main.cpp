@@ -153,6 +153,7 @@ void Miss(Messreihen& reihen, int umlaeufe, int startRunden, int speicherUmlaeuf
 
     std::fprintf(stderr, "surveys with printing (offscreen)...\n");
     QProcess umlauf;
+    umlauf.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     umlauf.setProcessEnvironment(Offscreen());
     umlauf.start(selbst, QStringList{QStringLiteral("--kind"), QStringLiteral("umlauf"), QString::number(umlaeufe)} + kind);
     umlauf.waitForFinished(-1);
@@ -167,6 +168,7 @@ void Miss(Messreihen& reihen, int umlaeufe, int startRunden, int speicherUmlaeuf
         for (int j = 0; j < 2; ++j) {
             const int welches = (i + j) % 2;  // alternating which goes first
             QProcess start;
+            start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             const double beginn = WandzeitMs();
             start.start(selbst, QStringList{QStringLiteral("--kind"), QStringLiteral("start"),
                                             welches == 0 ? QStringLiteral("produkt") : QStringLiteral("rein")} +
@@ -185,6 +187,7 @@ void Miss(Messreihen& reihen, int umlaeufe, int startRunden, int speicherUmlaeuf
     double nachEinem[2] = {Fehlt, Fehlt}, zuwachs[2] = {Fehlt, Fehlt};
     for (int welches = 0; welches < 2; ++welches) {
         QProcess speicher;
+        speicher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         speicher.setProcessEnvironment(Offscreen());
         speicher.start(selbst, QStringList{QStringLiteral("--kind"), QStringLiteral("speicher"),
                                            welches == 0 ? QStringLiteral("produkt") : QStringLiteral("rein"),
@@ -243,10 +246,10 @@ void DruckeTabelle(const Messreihen& reihen, int speicherUmlaeufe) {
 }
 
 int Hauptlauf(const QStringList& args) {
-    const int runden = Zahl(args, QStringLiteral("--runden"), 15);
-    const int umlaeufe = Zahl(args, QStringLiteral("--umlaeufe"), 15);
-    const int startRunden = Zahl(args, QStringLiteral("--start-runden"), 10);
-    const int speicherUmlaeufe = Zahl(args, QStringLiteral("--speicher-umlaeufe"), 30);
+    const int runden = Zahl(args, QStringLiteral("--runden"), 30);
+    const int umlaeufe = Zahl(args, QStringLiteral("--umlaeufe"), 30);
+    const int startRunden = Zahl(args, QStringLiteral("--start-runden"), 20);
+    const int speicherUmlaeufe = Zahl(args, QStringLiteral("--speicher-umlaeufe"), 100);
 
     QTemporaryDir ordner;
     if (!ordner.isValid()) return 1;
@@ -322,6 +325,8 @@ void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& 
 
 int main(int argc, char** argv) {
     vorgabe = qInstallMessageHandler(Meldungen);
+    // No print service: the program prints into a PDF file, never on a printer of the system.
+    qputenv("CUPS_SERVER", "/nonexistent/quellwart-bench/cups.sock");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
