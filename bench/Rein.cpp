@@ -68,7 +68,11 @@ QWidget* Rein::Fenster(const QString& seite) const {
 }
 
 QWidget* Rein::Benutze(const QString& seite) {
-    if (!seiten_.value(seite)) seiten_[seite] = Baue(vorlagen_.seiten.value(seite));
+    if (!seiten_.value(seite)) {
+        Seitenvorlage vorlage = vorlagen_.seiten.value(seite);
+        vorlage.name = seite;  // also for a page that could not be read: an empty window
+        seiten_[seite] = Baue(vorlage);
+    }
     return seiten_[seite];
 }
 

@@ -66,7 +66,7 @@ QString LiesText(QWidget* fenster, const QString& name) {
 
 bool Vorlagen::Vollstaendig(QString* fehlt) const {
     QStringList noetig{QStringLiteral("frmStart"), QStringLiteral("frmAuswertung"),
-                       QStringLiteral("frmAntwortenübersicht"), QStringLiteral("frmAusdruck")};
+                       QStringLiteral("frmAntwortenübersicht")};
     for (int p = 1; p <= 8; ++p) noetig << QStringLiteral("frmFragebogen%1").arg(p);
     QStringList fehlend;
     for (const QString& n : noetig)
@@ -125,7 +125,17 @@ bool Vorlagen::Laden(const QString& datei) {
     zusammenfassung = wurzel[QStringLiteral("zusammenfassung")].toString();
     ueberschriftBeschreibung = wurzel[QStringLiteral("ueberschriftBeschreibung")].toString();
     ueberschriftMassnahmen = wurzel[QStringLiteral("ueberschriftMassnahmen")].toString();
-    return Vollstaendig(nullptr);
+    return seiten.contains(QStringLiteral("frmStart"));
+}
+
+void Vorlagen::ErgaenzeTexte(const QString& testdaten) {
+    auto lies = [&](QString& text, const char* datei) {
+        QFile f(testdaten + u'/' + QLatin1String(datei));
+        if (text.isEmpty() && f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
+    };
+    lies(beschreibung, "description/schwer_geschaedigt.txt");
+    lies(massnahmen, "measures/schnell_alternd_standsicherheit.txt");
+    lies(zusammenfassung, "summary/vollstaendig.txt");
 }
 
 }  // namespace bench

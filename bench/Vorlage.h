@@ -34,7 +34,10 @@ struct Vorlagen {
     QString ueberschriftMassnahmen;
     QString zusammenfassung;  // the long text of the summary page
 
+    // False, with what is missing in `fehlt`, when a page or long text was not read.
     bool Vollstaendig(QString* fehlt) const;
+    // Long texts that could not be read are taken from the test data of the texts.
+    void ErgaenzeTexte(const QString& testdaten);
     bool Speichern(const QString& datei) const;
     bool Laden(const QString& datei);
 };
