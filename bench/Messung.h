@@ -1,0 +1,60 @@
+#pragma once
+// Clocks, medians and the event-loop helpers that both sides of the benchmark share:
+// an action is delivered as an event (as a user's click is), message boxes are answered
+// with their default button, and an action ends when the windows it changed have been
+// painted and the event queue is empty.
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+double WandzeitMs();  // monotonic
+double CpuZeitMs();   // this process's CPU time
+double Median(std::vector<double> werte);
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when unreadable.
+long StatusKb(const char* feld);
+
+// Watches the whole application: notes which top-level windows have been painted since
+// the last reset, and answers every message box with its default button from a zero
+// timer, inside the box's own event loop.
+class Beobachter : public QObject {
+public:
+    Beobachter();
+    ~Beobachter() override;
+    void Zuruecksetzen() { gemalt_.clear(); }
+    bool Gemalt(const QWidget* fenster) const { return gemalt_.contains(fenster); }
+    // Called when a top-level window is shown (the benchmark records page contents).
+    std::function<void(QWidget*)> beimZeigen;
+    int beantworteteBoxen = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QSet<const QWidget*> gemalt_;
+};
+
+// Runs an action as the delivery of an event, as a user's click is delivered: windows
+// deleted later during the action are deleted only after the action has ended.
+void AlsEreignis(const std::function<void()>& aktion);
+
+// Processes pending events and deferred deletions until the queue is empty.
+void Leeren();
+
+// Processes events until every window of `fenster` has been painted (since the last
+// Zuruecksetzen) and the queue is empty; false when that did not happen in `grenzeMs`.
+bool WarteBisGemalt(const Beobachter& beobachter, const std::vector<QPointer<QWidget>>& fenster,
+                    double grenzeMs = 3000);
+
+// The accessible text of a widget: its text interface if it has one, else the longest
+// of its accessible value and name.
+QString LesbarerText(QWidget* widget);
+
+}  // namespace bench

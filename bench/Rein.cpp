@@ -1,0 +1,258 @@
+#include "Rein.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace bench {
+
+namespace {
+
+constexpr int LangerText = 1000;  // labels longer than this are shown in a text widget
+
+QString Zeilenumbrueche(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// Lines of at most 120 characters, cut at a blank where there is one near the end.
+QStringList Druckzeilen(const QString& ueberschrift, const QString& text) {
+    QStringList zeilen{QString(), ueberschrift, QString()};
+    for (QString rest : text.split(QStringLiteral("\r\n"))) {
+        while (rest.size() > 120) {
+            qsizetype schnitt = rest.lastIndexOf(u' ', 120);
+            if (schnitt < 100) schnitt = 120;
+            zeilen << rest.left(schnitt);
+            rest = rest.mid(schnitt).trimmed();
+        }
+        zeilen << rest;
+    }
+    return zeilen;
+}
+
+void ZeichneZeilen(const QStringList& zeilen, QPainter& maler, QPdfWriter& drucker) {
+    const QFontMetricsF metrik(maler.font(), &drucker);
+    qreal oben = 0;
+    for (const QString& zeile : zeilen) {
+        if (oben > 0 && oben + metrik.height() > drucker.height()) {
+            drucker.newPage();
+            oben = 0;
+        }
+        maler.drawText(QPointF(0, oben + metrik.ascent()), zeile);
+        oben += metrik.lineSpacing();
+    }
+}
+
+}  // namespace
+
+Rein::Rein(const Vorlagen& vorlagen, const QString& pdfDatei) : vorlagen_(vorlagen), pdfDatei_(pdfDatei) {}
+
+Rein::~Rein() {
+    for (auto& seite : seiten_) delete seite.data();
+}
+
+QWidget* Rein::Fenster(const QString& seite) const {
+    QWidget* w = seiten_.value(seite);
+    return w && w->isVisible() ? w : nullptr;
+}
+
+QWidget* Rein::Benutze(const QString& seite) {
+    if (!seiten_.value(seite)) {
+        Seitenvorlage vorlage = vorlagen_.seiten.value(seite);
+        vorlage.name = seite;  // also for a page that could not be read: an empty window
+        seiten_[seite] = Baue(vorlage);
+    }
+    return seiten_[seite];
+}
+
+QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
+    auto* seite = new QWidget;
+    seite->setObjectName(vorlage.name);
+    seite->setWindowTitle(vorlage.titel);
+    seite->setProperty(ReinMarke, true);
+    const bool druckseite = vorlage.name == QStringLiteral("frmAusdruck");
+    auto* spalte = new QVBoxLayout(seite);
+    auto* knoepfe = new QHBoxLayout;
+    QVBoxLayout* fragen = nullptr;  // questionnaire pages: the frames in a scroll area
+    QMap<int, QGridLayout*> gitter;
+    QMap<int, QButtonGroup*> gruppen;
+
+    for (const auto& e : vorlage.elemente) {
+        QWidget* w = nullptr;
+        if (e.art == Bedienelement::Art::Knopf) {
+            auto* knopf = new QPushButton(e.text);
+            const QString name = e.name;
+            const QString seitenname = vorlage.name;
+            QObject::connect(knopf, &QPushButton::clicked, seite, [this, seitenname, name] { Klick(seitenname, name); });
+            knoepfe->addWidget(knopf);
+            w = knopf;
+        } else if (e.frage > 0) {
+            if (!fragen) {
+                auto* inhalt = new QWidget;
+                fragen = new QVBoxLayout(inhalt);
+                auto* rollbereich = new QScrollArea;
+                rollbereich->setWidgetResizable(true);
+                rollbereich->setWidget(inhalt);
+                spalte->addWidget(rollbereich, 1);
+            }
+            QGridLayout*& g = gitter[e.frage];
+            if (!g) {
+                auto* rahmen = new QGroupBox;
+                g = new QGridLayout(rahmen);
+                fragen->addWidget(rahmen);
+                gruppen[e.frage] = new QButtonGroup(seite);
+            }
+            if (e.art == Bedienelement::Art::Option) {
+                auto* option = new QRadioButton;
+                auto* beschriftung = new QLabel(e.text);
+                beschriftung->setWordWrap(true);
+                gruppen[e.frage]->addButton(option);
+                const int zeile = g->rowCount();
+                g->addWidget(option, zeile, 0);
+                g->addWidget(beschriftung, zeile, 1);
+                w = option;
+            } else {
+                auto* label = new QLabel(e.text);
+                label->setWordWrap(true);
+                g->addWidget(label, 0, 0, 1, 2);
+                w = label;
+            }
+        } else if (!druckseite && (e.art == Bedienelement::Art::Langtext || e.text.size() > LangerText)) {
+            auto* text = new QPlainTextEdit;
+            text->setReadOnly(true);
+            text->setPlainText(Zeilenumbrueche(e.text));
+            spalte->addWidget(text, 1);
+            w = text;
+        } else {
+            auto* label = new QLabel(e.text);
+            label->setWordWrap(true);
+            spalte->addWidget(label);
+            w = label;
+        }
+        w->setObjectName(e.name);
+        if (!e.sichtbar) w->hide();
+    }
+    if (fragen) fragen->addStretch(1);
+    spalte->addLayout(knoepfe);
+    return seite;
+}
+
+void Rein::Zeige(const QString& name) {
+    QWidget* seite = Benutze(name);
+    if (!seite->isVisible()) seite->resize(seite->screen()->availableGeometry().size());
+    seite->showMaximized();
+    seite->raise();
+    seite->activateWindow();
+    vorderste_ = seite;
+}
+
+void Rein::Verberge(const QString& name) {
+    if (QWidget* seite = seiten_.value(name)) seite->hide();
+}
+
+void Rein::Verwerfe(const QString& name) {
+    if (QWidget* seite = seiten_.take(name)) {
+        seite->hide();
+        seite->deleteLater();
+    }
+}
+
+bool Rein::Vollstaendig(QWidget* seite) {
+    const auto gruppen = seite->findChildren<QButtonGroup*>();
+    if (std::all_of(gruppen.begin(), gruppen.end(), [](QButtonGroup* g) { return g->checkedButton(); })) return true;
+    QMessageBox box(QMessageBox::Warning, seite->windowTitle(), QStringLiteral("Es fehlt noch eine Antwort."),
+                    QMessageBox::Ok, seite);
+    box.exec();
+    return false;
+}
+
+bool Rein::Frage(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), text, QMessageBox::Yes | QMessageBox::No,
+                    vorderste_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void Rein::ZeigeErgebnis(bool massnahmen) {
+    QWidget* seite = seiten_.value(QStringLiteral("frmAuswertung"));
+    if (!seite) return;
+    if (auto* text = seite->findChild<QPlainTextEdit*>(QStringLiteral("lblErgebnis")))
+        text->setPlainText(Zeilenumbrueche(massnahmen ? vorlagen_.massnahmen : vorlagen_.beschreibung));
+    if (auto* kopf = seite->findChild<QLabel*>(QStringLiteral("lblÜberschriftAuswertung")))
+        kopf->setText(massnahmen ? vorlagen_.ueberschriftMassnahmen : vorlagen_.ueberschriftBeschreibung);
+    if (auto* k = seite->findChild<QWidget*>(QStringLiteral("cmdMaßnahmen"))) k->setVisible(!massnahmen);
+    if (auto* k = seite->findChild<QWidget*>(QStringLiteral("cmdBeschreibung"))) k->setVisible(massnahmen);
+}
+
+void Rein::Klick(const QString& seite, const QString& element) {
+    const QString fragebogen = QStringLiteral("frmFragebogen");
+    if (element == QStringLiteral("cmdStart")) {
+        Zeige(fragebogen + u'1');
+        Verberge(seite);
+    } else if (element.startsWith(QStringLiteral("cmdWeiterForm"))) {
+        if (!Vollstaendig(seiten_.value(seite))) return;
+        const int nummer = seite.mid(fragebogen.size()).toInt();
+        Zeige(fragebogen + QString::number(nummer + 1));
+        Verberge(seite);
+    } else if (element == QStringLiteral("cmdAuswertungForm8")) {
+        if (!Vollstaendig(seiten_.value(seite))) return;
+        Zeige(QStringLiteral("frmAuswertung"));
+        Zeige(QStringLiteral("frmAntwortenübersicht"));
+        Verberge(seite);
+    } else if (seite == QStringLiteral("frmAntwortenübersicht")) {
+        Verwerfe(seite);
+        vorderste_ = seiten_.value(QStringLiteral("frmAuswertung"));
+    } else if (element == QStringLiteral("cmdAntwortenübersicht")) {
+        Zeige(QStringLiteral("frmAntwortenübersicht"));
+    } else if (element == QStringLiteral("cmdMaßnahmen") || element == QStringLiteral("cmdBeschreibung")) {
+        ZeigeErgebnis(element == QStringLiteral("cmdMaßnahmen"));
+    } else if (element == QStringLiteral("cmdDruckenAuswertung")) {
+        Drucken();
+    } else if (element == QStringLiteral("cmdBeendenAuswertung") || element.startsWith(QStringLiteral("cmdAbbruch"))) {
+        if (!Frage(QStringLiteral("Soll die Bewertung wirklich beendet werden?"))) return;
+        for (const QString& name : seiten_.keys())
+            if (name != QStringLiteral("frmStart")) Verwerfe(name);
+        Zeige(QStringLiteral("frmStart"));
+    }
+}
+
+void Rein::Drucken() {
+    if (!Frage(QStringLiteral("Sollen die Ergebnisse jetzt gedruckt werden?"))) return;
+    Zeige(QStringLiteral("frmAusdruck"));
+    QWidget* druckseite = seiten_.value(QStringLiteral("frmAusdruck"));
+    if (Frage(QStringLiteral("Kein Drucker vorhanden. Sollen die Ergebnisse als PDF-Datei gespeichert werden?")))
+        SchreibePdf(druckseite);
+    Verwerfe(QStringLiteral("frmAusdruck"));
+    vorderste_ = seiten_.value(QStringLiteral("frmAuswertung"));
+}
+
+void Rein::SchreibePdf(QWidget* druckseite) {
+    QPdfWriter drucker(pdfDatei_);
+    drucker.setResolution(druckseite->logicalDpiX());  // the page image at its size on screen
+    QPainter maler(&drucker);
+    ZeichneZeilen(Druckzeilen(vorlagen_.ueberschriftBeschreibung, vorlagen_.beschreibung), maler, drucker);
+    drucker.newPage();
+    ZeichneZeilen(Druckzeilen(vorlagen_.ueberschriftMassnahmen, vorlagen_.massnahmen), maler, drucker);
+    drucker.newPage();
+    const QRect bereich = druckseite->childrenRect();
+    const qreal massstab = std::min({1.0, drucker.width() / qreal(std::max(1, bereich.right())),
+                                     drucker.height() / qreal(std::max(1, bereich.bottom()))});
+    maler.scale(massstab, massstab);
+    druckseite->render(&maler, QPoint(), QRegion(QRect(QPoint(0, 0), bereich.bottomRight())),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    maler.end();
+}
+
+}  // namespace bench

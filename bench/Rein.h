@@ -1,0 +1,45 @@
+#pragma once
+// The bare reference program: the same pages with plain Qt widgets and no logic beyond
+// the page flow. A questionnaire page is a scroll area of group boxes, each a grid of
+// radio buttons with their caption labels; the evaluation and summary pages show their
+// long texts in a read-only QPlainTextEdit; printing draws the same lines and the print
+// page straight into a PDF file with QPdfWriter. Message boxes are the same QMessageBox
+// questions the program asks.
+
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+#include "Programm.h"
+#include "Vorlage.h"
+
+namespace bench {
+
+class Rein : public Programm {
+public:
+    Rein(const Vorlagen& vorlagen, const QString& pdfDatei);
+    ~Rein() override;
+    QString Name() const override { return QStringLiteral("bare Qt"); }
+    void Starten() override { Zeige(QStringLiteral("frmStart")); }
+    QWidget* Fenster(const QString& seite) const override;
+
+private:
+    QWidget* Benutze(const QString& seite);
+    QWidget* Baue(const Seitenvorlage& vorlage);
+    void Zeige(const QString& seite);
+    void Verberge(const QString& seite);
+    void Verwerfe(const QString& seite);
+    void Klick(const QString& seite, const QString& element);
+    bool Vollstaendig(QWidget* seite);
+    bool Frage(const QString& text);
+    void Drucken();
+    void SchreibePdf(QWidget* druckseite);
+    void ZeigeErgebnis(bool massnahmen);
+
+    const Vorlagen& vorlagen_;
+    QString pdfDatei_;
+    QMap<QString, QPointer<QWidget>> seiten_;
+    QPointer<QWidget> vorderste_;
+};
+
+}  // namespace bench

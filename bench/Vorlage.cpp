@@ -1,0 +1,141 @@
+#include "Vorlage.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "Messung.h"
+
+namespace bench {
+
+namespace {
+
+int FrageAus(const QString& name) {
+    static const QRegularExpression muster(QStringLiteral("Frage(\\d+)"));
+    const auto treffer = muster.match(name);
+    return treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
+}
+
+}  // namespace
+
+Seitenvorlage LiesSeite(QWidget* fenster) {
+    Seitenvorlage seite;
+    seite.name = fenster->objectName();
+    seite.titel = fenster->windowTitle();
+    QStringList gesehen;
+    for (QWidget* kind : fenster->findChildren<QWidget*>()) {
+        const QString name = kind->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || kind->isWindow()) continue;
+        if (name.endsWith(QLatin1String("_Beschriftung"))) continue;  // the option's caption label
+        if (gesehen.contains(name)) continue;                       // e.g. a text widget's viewport
+        Bedienelement e;
+        if (qobject_cast<QRadioButton*>(kind))
+            e.art = Bedienelement::Art::Option;
+        else if (qobject_cast<QAbstractButton*>(kind))
+            e.art = Bedienelement::Art::Knopf;
+        else if (qobject_cast<QLabel*>(kind))
+            e.art = Bedienelement::Art::Label;
+        else if (name.startsWith(QLatin1String("lbl")))
+            e.art = Bedienelement::Art::Langtext;  // a text shown by another kind of widget
+        else
+            continue;  // frames, lines, layout helpers
+        e.name = name;
+        e.text = LesbarerText(kind);
+        e.frage = FrageAus(name);
+        e.sichtbar = kind->isVisibleTo(fenster);
+        gesehen << name;
+        seite.elemente << e;
+    }
+    return seite;
+}
+
+QString LiesText(QWidget* fenster, const QString& name) {
+    QString laengster;
+    for (QWidget* w : fenster->findChildren<QWidget*>(name)) {
+        const QString t = LesbarerText(w);
+        if (t.size() > laengster.size()) laengster = t;
+    }
+    return laengster;
+}
+
+bool Vorlagen::Vollstaendig(QString* fehlt) const {
+    QStringList noetig{QStringLiteral("frmStart"), QStringLiteral("frmAuswertung"),
+                       QStringLiteral("frmAntwortenübersicht")};
+    for (int p = 1; p <= 8; ++p) noetig << QStringLiteral("frmFragebogen%1").arg(p);
+    QStringList fehlend;
+    for (const QString& n : noetig)
+        if (!seiten.contains(n)) fehlend << n;
+    if (beschreibung.isEmpty()) fehlend << QStringLiteral("description text");
+    if (massnahmen.isEmpty()) fehlend << QStringLiteral("measures text");
+    if (zusammenfassung.isEmpty()) fehlend << QStringLiteral("summary text");
+    if (fehlt) *fehlt = fehlend.join(QStringLiteral(", "));
+    return fehlend.isEmpty();
+}
+
+bool Vorlagen::Speichern(const QString& datei) const {
+    QJsonObject wurzel;
+    QJsonArray liste;
+    for (const auto& s : seiten) {
+        QJsonArray elemente;
+        for (const auto& e : s.elemente)
+            elemente.append(QJsonObject{{QStringLiteral("art"), int(e.art)},
+                                        {QStringLiteral("name"), e.name},
+                                        {QStringLiteral("text"), e.text},
+                                        {QStringLiteral("frage"), e.frage},
+                                        {QStringLiteral("sichtbar"), e.sichtbar}});
+        liste.append(QJsonObject{{QStringLiteral("name"), s.name},
+                                 {QStringLiteral("titel"), s.titel},
+                                 {QStringLiteral("elemente"), elemente}});
+    }
+    wurzel[QStringLiteral("seiten")] = liste;
+    wurzel[QStringLiteral("beschreibung")] = beschreibung;
+    wurzel[QStringLiteral("massnahmen")] = massnahmen;
+    wurzel[QStringLiteral("zusammenfassung")] = zusammenfassung;
+    wurzel[QStringLiteral("ueberschriftBeschreibung")] = ueberschriftBeschreibung;
+    wurzel[QStringLiteral("ueberschriftMassnahmen")] = ueberschriftMassnahmen;
+    QFile f(datei);
+    return f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(wurzel).toJson()) > 0;
+}
+
+bool Vorlagen::Laden(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QJsonObject wurzel = QJsonDocument::fromJson(f.readAll()).object();
+    for (const auto& sv : wurzel[QStringLiteral("seiten")].toArray()) {
+        const QJsonObject so = sv.toObject();
+        Seitenvorlage s;
+        s.name = so[QStringLiteral("name")].toString();
+        s.titel = so[QStringLiteral("titel")].toString();
+        for (const auto& ev : so[QStringLiteral("elemente")].toArray()) {
+            const QJsonObject eo = ev.toObject();
+            s.elemente << Bedienelement{static_cast<Bedienelement::Art>(eo[QStringLiteral("art")].toInt()),
+                                        eo[QStringLiteral("name")].toString(), eo[QStringLiteral("text")].toString(),
+                                        eo[QStringLiteral("frage")].toInt(), eo[QStringLiteral("sichtbar")].toBool()};
+        }
+        seiten[s.name] = s;
+    }
+    beschreibung = wurzel[QStringLiteral("beschreibung")].toString();
+    massnahmen = wurzel[QStringLiteral("massnahmen")].toString();
+    zusammenfassung = wurzel[QStringLiteral("zusammenfassung")].toString();
+    ueberschriftBeschreibung = wurzel[QStringLiteral("ueberschriftBeschreibung")].toString();
+    ueberschriftMassnahmen = wurzel[QStringLiteral("ueberschriftMassnahmen")].toString();
+    return seiten.contains(QStringLiteral("frmStart"));
+}
+
+void Vorlagen::ErgaenzeTexte(const QString& testdaten) {
+    auto lies = [&](QString& text, const char* datei) {
+        QFile f(testdaten + u'/' + QLatin1String(datei));
+        if (text.isEmpty() && f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
+    };
+    lies(beschreibung, "description/schwer_geschaedigt.txt");
+    lies(massnahmen, "measures/schnell_alternd_standsicherheit.txt");
+    lies(zusammenfassung, "summary/vollstaendig.txt");
+}
+
+}  // namespace bench

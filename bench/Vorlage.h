@@ -1,0 +1,50 @@
+#pragma once
+// What the bare reference pages are built from: the controls of each page of the
+// program as a user meets them (object name, kind, accessible text, question number,
+// visibility), read from the program's windows while one survey runs, so that the bare
+// pages carry the same texts, the same questions and the same number of controls.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QWidget;
+
+namespace bench {
+
+struct Bedienelement {
+    enum class Art { Label, Knopf, Option, Langtext } art;
+    QString name;
+    QString text;
+    int frage = 0;  // from a name ending in "Frage<N>"; 0 elsewhere
+    bool sichtbar = true;
+};
+
+struct Seitenvorlage {
+    QString name;
+    QString titel;
+    QList<Bedienelement> elemente;  // in the order of the window's children
+};
+
+struct Vorlagen {
+    QMap<QString, Seitenvorlage> seiten;
+    QString beschreibung;  // the long texts of the evaluation page, with their headings
+    QString massnahmen;
+    QString ueberschriftBeschreibung;
+    QString ueberschriftMassnahmen;
+    QString zusammenfassung;  // the long text of the summary page
+
+    // False, with what is missing in `fehlt`, when a page or long text was not read.
+    bool Vollstaendig(QString* fehlt) const;
+    // Long texts that could not be read are taken from the test data of the texts.
+    void ErgaenzeTexte(const QString& testdaten);
+    bool Speichern(const QString& datei) const;
+    bool Laden(const QString& datei);
+};
+
+// Reads the controls of a program window.
+Seitenvorlage LiesSeite(QWidget* fenster);
+// The longest accessible text of the controls called `name` in `fenster`.
+QString LiesText(QWidget* fenster, const QString& name);
+
+}  // namespace bench
