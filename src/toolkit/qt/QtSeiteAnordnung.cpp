@@ -1,5 +1,6 @@
-// Where the controls of each page stand. Every page but the print page puts its
-// content into a scroll area, so that nothing is cut when the screen is small.
+// The arrangement members of QtSeite: where the controls of each page stand. Every page
+// but the print page keeps its content at a readable width, centred on wide screens, and
+// scrolls it as a whole where the screen is too small for it.
 
 #include <QFrame>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "evaluation/AuswertungSeite.h"
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
+#include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/QtSeite.h"
 
@@ -63,6 +65,25 @@ constexpr std::array<Platz, 3> AusdruckPlaetze = {{
 }};
 constexpr int TwipsProPixel = 15;  // at 96 dots per inch
 
+// Widest text column of the evaluation (the width its text was written for), of the
+// summary (numbers, questions and answers side by side) and of the questionnaires'
+// content, in 1/1440 inch.
+constexpr int ErgebnisBreite = 12795;
+constexpr int UebersichtBreite = 16200;
+constexpr int FragebogenBreite = 17400;
+
+int Pixel(const QWidget& w, int twips) { return twips * w.logicalDpiX() / 1440; }
+
+// A row that holds the widget at most at its maximum width, centred.
+QHBoxLayout* Zentriert(QWidget* w) {
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addStretch(1);
+    zeile->addWidget(w, 1000);
+    zeile->addStretch(1);
+    return zeile;
+}
+
 enum class Optionsform {
     JaNeinDaneben,   // label on the left, "ja" and "nein" side by side on its right
     Reihe,           // all options in one row under the label
@@ -102,11 +123,13 @@ void QtSeite::OrdneAn() {
     }
 }
 
-QScrollArea* QtSeite::Rollbereich(QWidget* inhalt) {
+QScrollArea* QtSeite::Rollbereich(QWidget* inhalt, int maxBreite) {
     auto* bereich = new QScrollArea;
     bereich->setFrameShape(QFrame::NoFrame);
     bereich->setWidgetResizable(true);
     bereich->setFocusPolicy(Qt::NoFocus);
+    bereich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    inhalt->setMaximumWidth(maxBreite);
     bereich->setWidget(inhalt);
     return bereich;
 }
@@ -129,15 +152,6 @@ QLayout* QtSeite::OptionMitBeschriftung(std::string_view option, bool dehnbar) {
     paar->addWidget(e.beschriftung, dehnbar ? 1 : 0);
     if (!dehnbar) paar->addStretch(0);
     return paar;
-}
-
-QWidget* QtSeite::OptionsZelle(std::string_view option) {
-    auto* zelle = new Zelle;
-    auto* layout = new QVBoxLayout(zelle);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(OptionMitBeschriftung(option, true));
-    layout->addStretch(1);
-    return zelle;
 }
 
 QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
@@ -167,9 +181,11 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
         const std::size_t inDerReihe = dreiUndEine ? 3 : eintrag.optionen.size();
         // A row shares its width out evenly; options 1 to 3 of questions 5 and 19 by the
         // lengths of their long captions.
-        for (std::size_t i = 0; i < inDerReihe; ++i)
-            reihe->addWidget(OptionsZelle(eintrag.optionen[i].name),
-                             dreiUndEine ? Anteil(eintrag.optionen[i].caption) : 1);
+        for (std::size_t i = 0; i < inDerReihe; ++i) {
+            auto* paar = OptionMitBeschriftung(eintrag.optionen[i].name, true);
+            paar->setAlignment(Qt::AlignTop);
+            reihe->addLayout(paar, dreiUndEine ? Anteil(eintrag.optionen[i].caption) : 1);
+        }
         spalte->addLayout(reihe);
         if (dreiUndEine) {
             spalte->addSpacing(4);
@@ -243,7 +259,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(0, 0, 0, 0);
     seitenLayout->setSpacing(0);
-    seitenLayout->addWidget(Rollbereich(inhalt), 1);
+    seitenLayout->addWidget(Rollbereich(inhalt, Pixel(*this, FragebogenBreite)), 1);
     Knopfzeile(seitenLayout, Aufbau(seite_));
 }
 
@@ -284,7 +300,7 @@ void QtSeite::OrdneStartseiteAn() {
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(0, 0, 0, 0);
-    seitenLayout->addWidget(Rollbereich(inhalt));
+    seitenLayout->addWidget(Rollbereich(inhalt, QWIDGETSIZE_MAX));
 }
 
 void QtSeite::resizeEvent(QResizeEvent* event) {
@@ -294,18 +310,8 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
 }
 
 void QtSeite::OrdneUebersichtAn() {
-    auto* text = static_cast<QLabel*>(Finde(uebersicht::TextLabel).widget);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setContentsMargins(4, 4, 4, 4);
-    auto* bereich = Rollbereich(text);
-    bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    // Tab reaches the text, so that it scrolls by keyboard too.
-    bereich->setFocusPolicy(Qt::StrongFocus);
-
-    // The text from the top left corner over about 70 per cent of the page's width.
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(bereich, 70);
-    oben->addStretch(30);
+    auto* text = Finde(uebersicht::TextLabel).widget;
+    text->setMaximumWidth(Pixel(*this, UebersichtBreite));
 
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
@@ -315,54 +321,41 @@ void QtSeite::OrdneUebersichtAn() {
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 12, 12, 12);
-    seitenLayout->addLayout(oben, 1);
-    seitenLayout->addLayout(unten);    setTabOrder(bereich, knopf);
+    seitenLayout->addLayout(Zentriert(text), 1);
+    seitenLayout->addLayout(unten);
 }
 
 void QtSeite::OrdneAuswertungAn() {
     using namespace auswertung;
+    // Heading and text in one column of the width the text was written for, centred.
+    const int spalte = Pixel(*this, ErgebnisBreite);
     auto* ueberschrift = Finde(Ueberschrift).widget;
-    auto* ueberschriftZelle = new Zelle;
-    auto* zellLayout = new QVBoxLayout(ueberschriftZelle);
-    zellLayout->setContentsMargins(0, 0, 0, 0);
-    zellLayout->addWidget(ueberschrift);
-    auto* kopf = new QHBoxLayout;
-    kopf->addStretch(16);
-    kopf->addWidget(ueberschriftZelle, 65);
-    kopf->addStretch(19);
+    ueberschrift->setMaximumWidth(spalte);
+    auto* ergebnis = Finde(Ergebnis).widget;
+    ergebnis->setMaximumWidth(spalte);
 
-    auto* ergebnis = static_cast<QLabel*>(Finde(Ergebnis).widget);
-    ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ergebnis->setContentsMargins(4, 4, 4, 4);
-    auto* bereich = Rollbereich(ergebnis);
-    bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    bereich->setFocusPolicy(Qt::StrongFocus);
-    auto* mitte = new QHBoxLayout;
-    mitte->addStretch(8);
-    mitte->addWidget(bereich, 85);
-    mitte->addStretch(7);
-
-    // Four buttons in a row; the two switch buttons share the second place, only one of
-    // them is visible.
-    const std::array<std::string_view, 5> namen = {KnopfUebersicht, KnopfBeschreibung, KnopfMassnahmen,
-                                                   KnopfDrucken, KnopfBeenden};
-    int breite = 200;
-    for (auto name : namen) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    for (auto name : namen) {
+    // Every button of the page in one row, in the order of the page's make-up, all of
+    // one width; the two switch buttons share their place, only one of them is visible.
+    std::vector<std::string_view> knoepfe;
+    for (const auto& e : Aufbau(seite_).elemente)
+        if (e.art == Art::Knopf) knoepfe.push_back(e.name);
+    int breite = 160;
+    for (auto name : knoepfe) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
+    auto* knopfzeile = new QHBoxLayout;
+    knopfzeile->addStretch(1);
+    for (auto name : knoepfe) {
         auto* knopf = Finde(name).widget;
         knopf->setMinimumSize(breite, 40);
-        knoepfe->addWidget(knopf);
-        if (name != KnopfBeschreibung) knoepfe->addStretch(1);
+        knopfzeile->addWidget(knopf);
+        if (name != KnopfBeschreibung) knopfzeile->addStretch(1);
     }
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 24, 12, 16);
     seitenLayout->setSpacing(16);
-    seitenLayout->addLayout(kopf);
-    seitenLayout->addLayout(mitte, 1);
-    seitenLayout->addLayout(knoepfe);    setTabOrder(bereich, Finde(KnopfUebersicht).widget);
+    seitenLayout->addLayout(Zentriert(ueberschrift));
+    seitenLayout->addLayout(Zentriert(ergebnis), 1);
+    seitenLayout->addLayout(knopfzeile);
 }
 
 void QtSeite::OrdneAusdruckAn() {
@@ -381,15 +374,18 @@ void QtSeite::OrdneAusdruckAn() {
     PasseAusdruckAn();
 }
 
-void QtSeite::PasseAusdruckAn() {
+void QtSeite::PasseAusdruckAn(std::string_view geaendert) {
     // Each label keeps its place and width and grows downwards when its text needs it;
-    // the page is as large as its labels, so that its image holds all of them.
+    // the page is as large as its labels, so that its image holds all of them. Only the
+    // label whose text changed is measured again.
     QRect alles;
     for (const auto& platz : AusdruckPlaetze) {
         auto* label = Finde(platz.name).widget;
-        const int breite = platz.breite / TwipsProPixel;
-        const int hoehe = std::max(platz.hoehe / TwipsProPixel, label->heightForWidth(breite));
-        label->setGeometry(platz.links / TwipsProPixel, platz.oben / TwipsProPixel, breite, hoehe);
+        if (geaendert.empty() || geaendert == platz.name) {
+            const int breite = platz.breite / TwipsProPixel;
+            const int hoehe = std::max(platz.hoehe / TwipsProPixel, label->heightForWidth(breite));
+            label->setGeometry(platz.links / TwipsProPixel, platz.oben / TwipsProPixel, breite, hoehe);
+        }
         alles = alles.united(label->geometry());
     }
     const int rand = 600 / TwipsProPixel;
