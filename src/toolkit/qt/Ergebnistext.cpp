@@ -2,12 +2,14 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quellwart {
 
@@ -66,11 +68,16 @@ Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     document()->setDocumentMargin(10);
+    // The scroll bar's handle in a darker shade than its groove, so that it stands out.
+    QPalette farben = verticalScrollBar()->palette();
+    farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
+    verticalScrollBar()->setPalette(farben);
 }
 
 void Ergebnistext::SetzeText(const QString& text) {
     text_ = text;
     abschnitte_.clear();
+    tabelle_ = nullptr;
     document()->clear();
     if (form_ == Form::Uebersicht)
         BaueUebersicht();
@@ -84,9 +91,10 @@ void Ergebnistext::SetzeText(const QString& text) {
 }
 
 void Ergebnistext::Fuege(QTextCursor& cursor, const QString& text, int anfang, int laenge) {
-    if (laenge <= 0) return;
+    // Empty lines and cells get a run too, so that every position of the document has
+    // its place in the text.
     abschnitte_.push_back({cursor.position(), anfang, laenge});
-    cursor.insertText(text.mid(anfang, laenge));
+    if (laenge > 0) cursor.insertText(text.mid(anfang, laenge));
 }
 
 void Ergebnistext::BaueAbsaetze() {
@@ -123,11 +131,12 @@ void Ergebnistext::BaueUebersicht() {
     tabelle.setMargin(0);
     auto* t = cursor.insertTable(static_cast<int>(zeilen.size()), 3, tabelle);
 
-    const qreal em = fontMetrics().horizontalAdvance(u'M');
     QTextTableCellFormat nummerZelle;
-    nummerZelle.setRightPadding(em / 2);
+    nummerZelle.setRightPadding(Abstand() / 4);
     QTextTableCellFormat frageZelle;
-    frageZelle.setRightPadding(2 * em);
+    frageZelle.setRightPadding(Abstand());
+    const QFontMetricsF masse(font());
+    nummerBreite_ = frageBreite_ = antwortBreite_ = 0;
     QTextBlockFormat rechtsbuendig;
     rechtsbuendig.setAlignment(Qt::AlignRight);
 
@@ -151,8 +160,40 @@ void Ergebnistext::BaueUebersicht() {
         Fuege(cursor, text_, f.frage, f.trenner - f.frage);
         cursor = t->cellAt(r, 2).firstCursorPosition();
         Fuege(cursor, text_, f.antwort, z.anfang + z.laenge - f.antwort);
+        nummerBreite_ = std::max(nummerBreite_, masse.horizontalAdvance(text_.mid(f.nummer, f.frage - f.nummer)));
+        frageBreite_ = std::max(frageBreite_, masse.horizontalAdvance(text_.mid(f.frage, f.trenner - f.frage)));
+        antwortBreite_ = std::max(antwortBreite_,
+                                  masse.horizontalAdvance(text_.mid(f.antwort, z.anfang + z.laenge - f.antwort)));
     }
+    tabelle_ = t;
+    SetzeSpalten();
     cursor.endEditBlock();
+}
+
+qreal Ergebnistext::Abstand() const { return 2 * fontMetrics().horizontalAdvance(u'M'); }
+
+void Ergebnistext::SetzeSpalten() {
+    // The numbers as wide as the widest, the questions as wide as the longest one that
+    // leaves the answers their room (the longest answer, at most a third of the width);
+    // the answers take the rest.
+    if (!tabelle_) return;
+    const qreal verfuegbar = viewport()->width() - 2 * document()->documentMargin();
+    const qreal nummer = std::ceil(nummerBreite_ + Abstand() / 4);
+    const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
+    const qreal frage = std::floor(std::max(Abstand() + 1, std::min(std::ceil(frageBreite_) + 4,
+                                                                   verfuegbar - nummer - antwort)));
+    QTextTableFormat format = tabelle_->format();
+    const QList<QTextLength> spalten = {QTextLength(QTextLength::FixedLength, nummer),
+                                        QTextLength(QTextLength::FixedLength, frage),
+                                        QTextLength(QTextLength::VariableLength, 0)};
+    if (format.columnWidthConstraints() == spalten) return;
+    format.setColumnWidthConstraints(spalten);
+    tabelle_->setFormat(format);
+}
+
+void Ergebnistext::resizeEvent(QResizeEvent* event) {
+    SetzeSpalten();
+    QTextEdit::resizeEvent(event);
 }
 
 int Ergebnistext::Textstelle(int dokumentPosition, bool anfang) const {
@@ -171,8 +212,21 @@ int Ergebnistext::Textstelle(int dokumentPosition, bool anfang) const {
 
 QMimeData* Ergebnistext::createMimeDataFromSelection() const {
     const QTextCursor auswahl = textCursor();
-    const int von = Textstelle(auswahl.selectionStart(), true);
-    const int bis = Textstelle(auswahl.selectionEnd(), false);
+    int anfang = auswahl.selectionStart();
+    int schluss = auswahl.selectionEnd();
+    if (auswahl.hasComplexSelection() && tabelle_) {
+        // A selection over several cells takes them whole: from the first cell's start
+        // to the last cell's end.
+        int zeile, zeilen, spalte, spalten;
+        auswahl.selectedTableCells(&zeile, &zeilen, &spalte, &spalten);
+        anfang = tabelle_->cellAt(zeile, spalte).firstPosition();
+        schluss = tabelle_->cellAt(zeile + zeilen - 1, spalte + spalten - 1).lastPosition();
+    }
+    QTextCursor ende(document());
+    ende.movePosition(QTextCursor::End);
+    // From the document's start or to its end takes the text's first or last line end too.
+    const int von = anfang == 0 ? 0 : Textstelle(anfang, true);
+    const int bis = schluss >= ende.position() ? static_cast<int>(text_.size()) : Textstelle(schluss, false);
     QString kopie = bis > von ? text_.mid(von, bis - von) : QString();
 #ifndef Q_OS_WIN
     kopie.replace(ZeilenEnde, QStringLiteral("\n"));

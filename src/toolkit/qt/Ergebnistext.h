@@ -35,6 +35,7 @@ public:
 protected:
     QMimeData* createMimeDataFromSelection() const override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A run of shown characters that stands for characters of the text.
@@ -48,10 +49,14 @@ private:
     void BaueUebersicht();
     int Textstelle(int dokumentPosition, bool anfang) const;
     int SchnittKante() const;
+    qreal Abstand() const;
+    void SetzeSpalten();
 
     Form form_;
     QString text_;
     std::vector<Abschnitt> abschnitte_;
+    class QTextTable* tabelle_ = nullptr;  // the summary's table, owned by the document
+    qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest of each column
 };
 
 }  // namespace quellwart

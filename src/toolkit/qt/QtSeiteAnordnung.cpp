@@ -182,9 +182,8 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
         // A row shares its width out evenly; options 1 to 3 of questions 5 and 19 by the
         // lengths of their long captions.
         for (std::size_t i = 0; i < inDerReihe; ++i) {
-            auto* paar = OptionMitBeschriftung(eintrag.optionen[i].name, true);
-            paar->setAlignment(Qt::AlignTop);
-            reihe->addLayout(paar, dreiUndEine ? Anteil(eintrag.optionen[i].caption) : 1);
+            reihe->addLayout(OptionMitBeschriftung(eintrag.optionen[i].name, true),
+                             dreiUndEine ? Anteil(eintrag.optionen[i].caption) : 1);
         }
         spalte->addLayout(reihe);
         if (dreiUndEine) {
