@@ -237,10 +237,12 @@ TEST(LangeTexteTest, WhatIsCopiedIsTheTextWithThePlatformsLineEnds) {
             EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Gibt es Ergebnisse einer Kernbohrung?    ja");
         }
         // Qt's own context menu, in German: copy and select all, nothing that edits.
-        std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
         QStringList eintraege;
-        for (auto* aktion : menue->actions())
-            if (!aktion->isSeparator()) eintraege << aktion->text().remove(u'&').section(u'\t', 0, 0);
+        {
+            std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
+            for (auto* aktion : menue->actions())
+                if (!aktion->isSeparator()) eintraege << aktion->text().remove(u'&').section(u'\t', 0, 0);
+        }
         EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")}));
         ui.Zerstoeren(seite);
         ui.Aufraeumen();
@@ -264,11 +266,16 @@ TEST(LangeTexteTest, TheSummarysAnswersStandInOneColumn) {
         SCOPED_TRACE(breite);
         fenster->show();
         fenster->resize(breite, 600);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
         fenster->layout()->activate();
         QApplication::processEvents();
-        const auto links = [&](const char* wort) {
-            return feld->cursorRect(feld->document()->find(QString::fromUtf8(wort))).left();
+        // Where a word begins on the screen.
+        const auto stelle = [&](const char* wort) {
+            QTextCursor c = feld->document()->find(QString::fromUtf8(wort));
+            c.setPosition(c.selectionStart());
+            return feld->cursorRect(c);
         };
+        const auto links = [&](const char* wort) { return stelle(wort).left(); };
         // The answers one below the other, right of the longest question that fits; the
         // questions one below the other right of their numbers.
         EXPECT_EQ(links("ja"), links("stark verringert"));
@@ -276,9 +283,8 @@ TEST(LangeTexteTest, TheSummarysAnswersStandInOneColumn) {
         EXPECT_GT(links("ja"), links("Auflandung im"));
         EXPECT_EQ(links("Ausgewertete"), links("Ergiebigkeits"));
         // Where the long question wraps, its next line stands under the question text.
-        QTextCursor ende = feld->document()->find(QStringLiteral("Brunnenherstellung?"));
-        const QRect zweite = feld->cursorRect(ende);
-        if (zweite.top() > feld->cursorRect(feld->document()->find(QStringLiteral("Ausgewertete"))).top()) {
+        if (stelle("Brunnenherstellung?").top() > stelle("Ausgewertete").top()) {
+            QTextCursor ende = feld->document()->find(QStringLiteral("Brunnenherstellung?"));
             ende.setPosition(ende.selectionStart());
             ende.movePosition(QTextCursor::StartOfLine);
             EXPECT_EQ(feld->cursorRect(ende).left(), links("Ausgewertete"));
