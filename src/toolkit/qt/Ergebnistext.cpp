@@ -1,5 +1,6 @@
 #include "toolkit/qt/Ergebnistext.h"
 
+#include <QHash>
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
@@ -68,6 +69,9 @@ Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     document()->setDocumentMargin(10);
+    // The scroll bar always stands: a new text never changes the width it is laid out
+    // at, so it is laid out once.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The scroll bar's handle in a darker shade than its groove, so that it stands out.
     QPalette farben = verticalScrollBar()->palette();
     farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
@@ -102,13 +106,13 @@ void Ergebnistext::BaueAbsaetze() {
     QTextBlockFormat absatz;
     absatz.setBottomMargin(fontMetrics().lineSpacing() / 2);
     QTextCursor cursor(document());
+    // The empty document's block takes its format first, so that the text goes in as one
+    // insertion: then the layout is done lazily, what is seen first.
+    cursor.setBlockFormat(absatz);
     cursor.beginEditBlock();
     bool erste = true;
     for (const auto& z : Zeilen(text_)) {
-        if (erste)
-            cursor.setBlockFormat(absatz);
-        else
-            cursor.insertBlock(absatz);
+        if (!erste) cursor.insertBlock(absatz);
         erste = false;
         Fuege(cursor, text_, z.anfang, z.laenge);
     }
@@ -135,7 +139,20 @@ void Ergebnistext::BaueUebersicht() {
     nummerZelle.setRightPadding(Abstand() / 4);
     QTextTableCellFormat frageZelle;
     frageZelle.setRightPadding(Abstand());
+    // The widths of the columns' texts, summed from the advances of their characters
+    // (each looked up once): shaping every line for it would cost as much as laying the
+    // text out once more. Kerning only makes the texts narrower.
     const QFontMetricsF masse(font());
+    QHash<QChar, qreal> vorschub;
+    const auto breite = [&](int anfang, int ende) {
+        qreal summe = 0;
+        for (int i = anfang; i < ende; ++i) {
+            auto it = vorschub.find(text_[i]);
+            if (it == vorschub.end()) it = vorschub.insert(text_[i], masse.horizontalAdvance(text_[i]));
+            summe += *it;
+        }
+        return summe;
+    };
     nummerBreite_ = frageBreite_ = antwortBreite_ = 0;
     QTextBlockFormat rechtsbuendig;
     rechtsbuendig.setAlignment(Qt::AlignRight);
@@ -160,10 +177,9 @@ void Ergebnistext::BaueUebersicht() {
         Fuege(cursor, text_, f.frage, f.trenner - f.frage);
         cursor = t->cellAt(r, 2).firstCursorPosition();
         Fuege(cursor, text_, f.antwort, z.anfang + z.laenge - f.antwort);
-        nummerBreite_ = std::max(nummerBreite_, masse.horizontalAdvance(text_.mid(f.nummer, f.frage - f.nummer)));
-        frageBreite_ = std::max(frageBreite_, masse.horizontalAdvance(text_.mid(f.frage, f.trenner - f.frage)));
-        antwortBreite_ = std::max(antwortBreite_,
-                                  masse.horizontalAdvance(text_.mid(f.antwort, z.anfang + z.laenge - f.antwort)));
+        nummerBreite_ = std::max(nummerBreite_, breite(f.nummer, f.frage));
+        frageBreite_ = std::max(frageBreite_, breite(f.frage, f.trenner));
+        antwortBreite_ = std::max(antwortBreite_, breite(f.antwort, z.anfang + z.laenge));
     }
     tabelle_ = t;
     SetzeSpalten();
