@@ -78,6 +78,8 @@ private:
     Seite seite_;
     std::map<std::string, Element, std::less<>> elemente_;
     std::map<int, QButtonGroup*> gruppen_;  // per question
+    QScrollArea* rollbereich_ = nullptr;    // the page's scroll area, if it has one
+    QWidget* wartenderInhalt_ = nullptr;    // its content until the page has its size
 };
 
 }  // namespace quellwart

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "evaluation/AuswertungSeite.h"
 #include "model/Zeichen.h"
@@ -36,6 +38,26 @@ public:
         return s;
     }
 };
+
+// The layout item of a wrapping label: its minimum height for a width is its height for
+// that width, answered from the heights the item keeps for the last widths asked. A
+// plain item asks the label each time, and the label shapes its whole text for it.
+class Umbruchitem : public QWidgetItemV2 {
+public:
+    using QWidgetItemV2::QWidgetItemV2;
+    int minimumHeightForWidth(int breite) const override { return heightForWidth(breite); }
+};
+
+// Adds the label to the row or column like addWidget, with an Umbruchitem.
+void FuegeLabel(QBoxLayout* ziel, QWidget* label, int dehnung = 0, Qt::Alignment ausrichtung = {}) {
+    ziel->addWidget(label, dehnung, ausrichtung);  // takes the label into the layout's widget
+    const int stelle = ziel->count() - 1;
+    delete ziel->takeAt(stelle);
+    auto* item = new Umbruchitem(label);
+    item->setAlignment(ausrichtung);
+    ziel->insertItem(stelle, item);
+    ziel->setStretch(stelle, dehnung);
+}
 
 // Relative column widths of the questionnaires whose frames stand side by side.
 struct Spaltenbreite {
@@ -130,7 +152,11 @@ QScrollArea* QtSeite::Rollbereich(QWidget* inhalt, int maxBreite) {
     bereich->setFocusPolicy(Qt::NoFocus);
     bereich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     inhalt->setMaximumWidth(maxBreite);
-    bereich->setWidget(inhalt);
+    // The content goes into the area when the page has its size (resizeEvent): given
+    // earlier, the area would lay it out at its own first, tiny width for nothing.
+    inhalt->setParent(bereich->viewport());
+    rollbereich_ = bereich;
+    wartenderInhalt_ = inhalt;
     return bereich;
 }
 
@@ -149,7 +175,7 @@ QLayout* QtSeite::OptionMitBeschriftung(std::string_view option, bool dehnbar) {
     paar->setContentsMargins(0, 0, 0, 0);
     paar->setSpacing(2);
     paar->addWidget(e.widget, 0, Qt::AlignTop);
-    paar->addWidget(e.beschriftung, dehnbar ? 1 : 0);
+    FuegeLabel(paar, e.beschriftung, dehnbar ? 1 : 0);
     if (!dehnbar) paar->addStretch(0);
     return paar;
 }
@@ -161,7 +187,7 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     switch (FormVon(frage, spalten)) {
     case Optionsform::JaNeinDaneben: {
         auto* zeile = new QHBoxLayout(rahmen);
-        zeile->addWidget(label, 1);
+        FuegeLabel(zeile, label, 1);
         zeile->addSpacing(24);
         for (const auto& o : eintrag.optionen) {
             auto* paar = OptionMitBeschriftung(o.name, false);
@@ -174,7 +200,7 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     case Optionsform::Reihe:
     case Optionsform::DreiUndEine: {
         auto* spalte = new QVBoxLayout(rahmen);
-        spalte->addWidget(label);
+        FuegeLabel(spalte, label);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(16);
         const bool dreiUndEine = FormVon(frage, spalten) == Optionsform::DreiUndEine;
@@ -194,7 +220,7 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     }
     case Optionsform::Untereinander: {
         auto* spalte = new QVBoxLayout(rahmen);
-        spalte->addWidget(label);
+        FuegeLabel(spalte, label);
         spalte->addSpacing(4);
         for (const auto& o : eintrag.optionen) spalte->addLayout(OptionMitBeschriftung(o.name, true));
         spalte->addStretch(1);
@@ -229,7 +255,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     spalte->setContentsMargins(16, 12, 16, 12);
     spalte->setSpacing(10);
     if (fragebogen == 5) spalte->addSpacing(28);  // this heading stands a little lower
-    spalte->addWidget(Finde(daten.ueberschriftName).widget);
+    FuegeLabel(spalte, Finde(daten.ueberschriftName).widget);
     spalte->addSpacing(6);
 
     if (spalten) {
@@ -304,6 +330,11 @@ void QtSeite::OrdneStartseiteAn() {
 
 void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (wartenderInhalt_) {
+        // At the area's width at once, not first at the content's own size hint.
+        wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
+        rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
+    }
     // The title box of the start page is about a quarter of the page high.
     if (seite_ == Seite::Start) Finde("lblStart").widget->setMinimumHeight(event->size().height() / 4);
 }
