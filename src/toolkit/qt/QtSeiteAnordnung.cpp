@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "evaluation/AuswertungSeite.h"
@@ -264,6 +265,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             if (e.art == Art::Linie) linien.push_back(Finde(e.name).widget);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(4);
+        std::vector<std::pair<QWidget*, int>> zellen;  // each column and its share
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
             if (q > daten.ersteFrage) {
                 const auto l = static_cast<std::size_t>(q - daten.ersteFrage - 1);
@@ -274,8 +276,20 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             zellLayout->setContentsMargins(0, 0, 0, 0);
             zellLayout->addWidget(Rahmeninhalt(q, true));
             reihe->addWidget(zelle, Spaltenbreite(q));
+            zellen.emplace_back(zelle, Spaltenbreite(q));
         }
         spalte->addLayout(reihe);
+        // The columns keep their relative widths: where a column's longest word would not
+        // fit its share, the content is made wider as a whole and the page scrolls.
+        int anteile = 0;
+        int fest = spalte->contentsMargins().left() + spalte->contentsMargins().right() +
+                   reihe->spacing() * (reihe->count() - 1);
+        for (auto* linie : linien) fest += linie->sizeHint().width();
+        for (const auto& [zelle, anteil] : zellen) anteile += anteil;
+        double noetig = 0;
+        for (const auto& [zelle, anteil] : zellen)
+            noetig = std::max(noetig, double(zelle->minimumSizeHint().width()) * anteile / anteil);
+        inhalt->setMinimumWidth(fest + static_cast<int>(std::ceil(noetig)));
     } else {
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) spalte->addWidget(Rahmeninhalt(q, false));
     }
