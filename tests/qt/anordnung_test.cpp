@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -193,6 +194,41 @@ TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
         EXPECT_GT(text->verticalScrollBar()->value(), 0);
         EXPECT_EQ(protokoll.Neue(), std::vector<std::string>{"Laden " + std::string(SeitenName(seite))});  // no click
     }
+}
+
+TEST(LangeTexteTest, NoLineIsShownCutAtTheBottomEdge) {
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Auswertung);
+    ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, LangerText());
+    QWidget* fenster = ui.Fenster(Seite::Auswertung);
+    auto* feld = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    int geschnitten = 0;  // heights at which the edge falls inside a line
+    for (int hoehe = 500; hoehe < 540; hoehe += 3) {
+        SCOPED_TRACE(hoehe);
+        fenster->resize(1000, hoehe);
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        const int unten = feld->viewport()->height();
+        const QRect letzte = feld->cursorRect(feld->cursorForPosition(QPoint(feld->viewport()->width() / 2, unten - 1)));
+        if (letzte.bottom() >= unten) ++geschnitten;
+        // Whatever ink the view shows near its bottom belongs to a line that ends inside it.
+        const QImage bild = feld->viewport()->grab().toImage();
+        const QRgb grund = feld->viewport()->palette().color(QPalette::Base).rgb();
+        for (int y = unten - 1; y >= unten - 40; --y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (bild.pixel(x, y) == grund) continue;
+                const QRect zeile = feld->cursorRect(feld->cursorForPosition(QPoint(x, y)));
+                EXPECT_LT(zeile.bottom(), unten) << "ink of a cut line at " << x << "," << y;
+                y = -1000;  // one look per picture is enough
+                break;
+            }
+        }
+    }
+    EXPECT_GT(geschnitten, 0);  // the heights did meet cut lines
 }
 
 TEST(LangeTexteTest, WhatIsCopiedIsTheTextWithThePlatformsLineEnds) {
