@@ -191,17 +191,21 @@ qreal Ergebnistext::Abstand() const { return 2 * fontMetrics().horizontalAdvance
 void Ergebnistext::SetzeSpalten() {
     // The numbers as wide as the widest, the questions as wide as the longest one that
     // leaves the answers their room (the longest answer, at most a third of the width);
-    // the answers take the rest.
-    if (!tabelle_) return;
+    // the answers take the rest (else the table shares the rest out among all three).
     const qreal verfuegbar = viewport()->width() - 2 * document()->documentMargin();
+    if (!tabelle_ || verfuegbar <= 0) return;
     const qreal nummer = std::ceil(nummerBreite_ + Abstand() / 4);
     const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
     const qreal frage = std::floor(std::max(Abstand() + 1, std::min(std::ceil(frageBreite_) + 4,
                                                                    verfuegbar - nummer - antwort)));
+    // As shares of the width: fixed lengths would be scaled once more on a scaled screen.
     QTextTableFormat format = tabelle_->format();
-    const QList<QTextLength> spalten = {QTextLength(QTextLength::FixedLength, nummer),
-                                        QTextLength(QTextLength::FixedLength, frage),
-                                        QTextLength(QTextLength::VariableLength, 0)};
+    const auto anteil = [&](qreal breite) {
+        return QTextLength(QTextLength::PercentageLength, std::round(1000 * breite / verfuegbar) / 10);
+    };
+    const QTextLength n = anteil(nummer), f = anteil(frage);
+    const QList<QTextLength> spalten = {
+        n, f, QTextLength(QTextLength::PercentageLength, std::max<qreal>(0, 100 - n.rawValue() - f.rawValue()))};
     if (format.columnWidthConstraints() == spalten) return;
     format.setColumnWidthConstraints(spalten);
     tabelle_->setFormat(format);
