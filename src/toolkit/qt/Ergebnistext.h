@@ -30,7 +30,6 @@ public:
 
     // Shows the text (lines ended by CR LF) from its top.
     void SetzeText(const QString& text);
-    const QString& Text() const { return text_; }
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
