@@ -1,15 +1,26 @@
-// The arrangement of every page at common screen sizes: no caption is cut, and a page
-// whose content is taller than the window scrolls.
+// The arrangement of every page at common screen sizes and scale factors: no caption is
+// cut, a page whose content is taller than the window scrolls, the result texts stand in
+// columns of readable width; and the result texts as a user and assistive technology
+// meet them.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "evaluation/AuswertungSeite.h"
 #include "qt_testhilfe.h"
@@ -29,19 +40,29 @@ std::string LangerText() {
     return text;
 }
 
-struct Groesse {
+// A screen and its scale factor. The pages are laid out in device-independent pixels,
+// so a page on a scaled screen is laid out as on a screen of the size divided by the
+// factor; that is the window size used here.
+struct Bildschirm {
     int breite, hoehe;
+    double faktor;
+    QSize Fenster() const { return QSize(qRound(breite / faktor), qRound(hoehe / faktor)); }
 };
-void PrintTo(const Groesse& g, std::ostream* aus) { *aus << g.breite << "x" << g.hoehe; }
+void PrintTo(const Bildschirm& b, std::ostream* aus) { *aus << b.breite << "x" << b.hoehe << " at " << b.faktor; }
+
+// The widest text column of the evaluation page, in pixels of this screen.
+int ErgebnisSpalte(const QWidget& w) { return 12795 * w.logicalDpiX() / 1440; }
 
 // Every visible caption of the window has at least the room it needs, lies inside its
 // parent (a scrolled content may be larger than its view), and a content larger than
-// its view has its scroll bar.
+// its view has its scroll bar. Labels show their captions as plain text: several hold
+// "<" or ">".
 void PruefeNichtsAbgeschnitten(QWidget* fenster) {
     for (auto* w : fenster->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(fenster)) continue;
         const std::string name = w->objectName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
             EXPECT_GE(label->width(), label->minimumSizeHint().width()) << name;
             if (label->wordWrap()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
@@ -59,23 +80,22 @@ void PruefeNichtsAbgeschnitten(QWidget* fenster) {
             if (w->width() > bereich->viewport()->width()) {
                 EXPECT_TRUE(bereich->horizontalScrollBar()->isVisible()) << name;
             }
-        } else if (eltern && !w->isWindow() && !qobject_cast<QScrollBar*>(w)) {
+        } else if (eltern && !w->isWindow() && !qobject_cast<QScrollBar*>(w) && !qobject_cast<QTextEdit*>(eltern) &&
+                   !qobject_cast<QTextEdit*>(eltern->parentWidget())) {
             EXPECT_TRUE(eltern->rect().contains(w->geometry())) << name << " outside its parent";
         }
     }
 }
 
-class AnordnungTest : public testing::TestWithParam<Groesse> {};
+QTextEdit* Ergebnistext(QtOberflaeche& ui, Seite seite, std::string_view name) {
+    return ui.Fenster(seite)->findChild<QTextEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
 
-TEST_P(AnordnungTest, NoCaptionIsCutOnAnyPage) {
-    testhilfe::Protokoll protokoll;
-    QtOberflaeche ui;
-    ui.SetzeEmpfaenger(&protokoll);
-    const auto [breite, hoehe] = GetParam();
-    for (int i = 0; i < SeitenAnzahl; ++i) {
-        const auto seite = static_cast<Seite>(i);
-        if (seite == Seite::Ausdruck) continue;  // a sheet for printing, never looked at
-        SCOPED_TRACE(std::string(SeitenName(seite)) + " at " + std::to_string(breite) + "x" + std::to_string(hoehe));
+class AnordnungTest : public testing::TestWithParam<Bildschirm> {
+protected:
+    void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
+    // Creates the page with long texts and lays it out at the screen's size.
+    QWidget* Zeige(Seite seite) {
         ui.Erzeugen(seite);
         if (seite == Seite::Antwortenuebersicht) ui.SetzeText(seite, uebersicht::TextLabel, LangerText());
         if (seite == Seite::Auswertung) {
@@ -84,24 +104,69 @@ TEST_P(AnordnungTest, NoCaptionIsCutOnAnyPage) {
         }
         QWidget* fenster = ui.Fenster(seite);
         fenster->show();
-        fenster->resize(breite, hoehe);
+        fenster->resize(GetParam().Fenster());
         QApplication::processEvents();
         fenster->layout()->activate();
         QApplication::processEvents();
-        ASSERT_EQ(fenster->size(), QSize(breite, hoehe));
+        return fenster;
+    }
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+};
+
+TEST_P(AnordnungTest, NoCaptionIsCutOnAnyPage) {
+    for (int i = 0; i < SeitenAnzahl; ++i) {
+        const auto seite = static_cast<Seite>(i);
+        if (seite == Seite::Ausdruck) continue;  // a sheet for printing, never looked at
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        QWidget* fenster = Zeige(seite);
+        ASSERT_EQ(fenster->size(), GetParam().Fenster());
         PruefeNichtsAbgeschnitten(fenster);
         ui.Zerstoeren(seite);
         ui.Aufraeumen();
     }
 }
 
+TEST_P(AnordnungTest, TheResultTextIsACentredColumnOfLimitedWidth) {
+    QWidget* fenster = Zeige(Seite::Auswertung);
+    auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    ASSERT_NE(text, nullptr);
+    const QRect platz(text->mapTo(fenster, QPoint(0, 0)), text->size());
+    EXPECT_LE(platz.width(), ErgebnisSpalte(*fenster));
+    EXPECT_GE(platz.width(), std::min(ErgebnisSpalte(*fenster), fenster->width() - 40));  // narrower only on small screens
+    EXPECT_LE(std::abs(platz.left() - (fenster->width() - platz.right() - 1)), 2);      // centred
+    EXPECT_TRUE(fenster->rect().contains(platz));
+}
+
+TEST_P(AnordnungTest, TheEvaluationTextKeepsItsPlaceAndShowsFromItsTopAfterASwitch) {
+    QWidget* fenster = Zeige(Seite::Auswertung);
+    auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    ASSERT_NE(text, nullptr);
+    const auto oben = [&] { return text->mapTo(fenster, QPoint(0, 0)).y(); };
+    ui.SetzeText(Seite::Auswertung, auswertung::Ueberschrift, std::string(auswertung::UeberschriftBeschreibung));
+    fenster->layout()->activate();
+    const int beiBeschreibung = oben();
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    ASSERT_GT(text->verticalScrollBar()->value(), 0);
+
+    ui.SetzeText(Seite::Auswertung, auswertung::Ueberschrift, std::string(auswertung::UeberschriftMassnahmen));
+    ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, LangerText() + LangerText());
+    fenster->layout()->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(oben(), beiBeschreibung);  // the heading does not push the text
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
-                         testing::Values(Groesse{1366, 768}, Groesse{1920, 1080}, Groesse{1024, 600}),
+                         testing::Values(Bildschirm{1024, 768, 1}, Bildschirm{1280, 720, 1}, Bildschirm{1366, 768, 1},
+                                         Bildschirm{1920, 1080, 1}, Bildschirm{1024, 600, 1},
+                                         Bildschirm{1920, 1080, 1.5}, Bildschirm{2732, 1536, 2}),
                          [](const auto& info) {
-                             return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe);
+                             return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe) +
+                                    "_" + std::to_string(qRound(info.param.faktor * 10));
                          });
 
-TEST(LangeTexteTest, ScrollByKeyboardAfterTabFromTheButtons) {
+TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
     struct Fall {
         Seite seite;
         std::string_view label;
@@ -116,18 +181,182 @@ TEST(LangeTexteTest, ScrollByKeyboardAfterTabFromTheButtons) {
         ui.SetzeText(seite, label, LangerText());
         ui.Zeigen(seite);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui.Fenster(seite)));
-        auto* bereich = qobject_cast<QScrollArea*>(
-            ui.Fenster(seite)->findChild<QWidget*>(QString::fromUtf8(label.data()))->parentWidget()->parentWidget());
-        ASSERT_NE(bereich, nullptr);
-        // The page opens with the focus on the text; Backtab from its button leads back.
-        EXPECT_EQ(QApplication::focusWidget(), bereich);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* text = Ergebnistext(ui, seite, label);
+        ASSERT_NE(text, nullptr);
+        // The text has the focus when the page opens; Tab leaves it for the buttons and
+        // Backtab leads back.
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        QTest::keyClick(text, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), bereich);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
-        EXPECT_GT(bereich->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        EXPECT_GT(text->verticalScrollBar()->value(), 0);
         EXPECT_EQ(protokoll.Neue(), std::vector<std::string>{"Laden " + std::string(SeitenName(seite))});  // no click
     }
+}
+
+TEST(LangeTexteTest, NoLineIsShownCutAtTheBottomEdge) {
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Auswertung);
+    ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, LangerText());
+    QWidget* fenster = ui.Fenster(Seite::Auswertung);
+    auto* feld = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    int geschnitten = 0;  // heights at which the edge falls inside a line
+    for (int hoehe = 500; hoehe < 540; hoehe += 3) {
+        SCOPED_TRACE(hoehe);
+        fenster->resize(1000, hoehe);
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        const int unten = feld->viewport()->height();
+        const QRect letzte = feld->cursorRect(feld->cursorForPosition(QPoint(feld->viewport()->width() / 2, unten - 1)));
+        if (letzte.bottom() >= unten) ++geschnitten;
+        // Whatever ink the view shows near its bottom belongs to a line that ends inside it.
+        const QImage bild = feld->viewport()->grab().toImage();
+        const QRgb grund = feld->viewport()->palette().color(QPalette::Base).rgb();
+        for (int y = unten - 1; y >= unten - 40; --y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (bild.pixel(x, y) == grund) continue;
+                const QRect zeile = feld->cursorRect(feld->cursorForPosition(QPoint(x, y)));
+                EXPECT_LT(zeile.bottom(), unten) << "ink of a cut line at " << x << "," << y;
+                y = -1000;  // one look per picture is enough
+                break;
+            }
+        }
+    }
+    EXPECT_GT(geschnitten, 0);  // the heights did meet cut lines
+}
+
+TEST(LangeTexteTest, WhatIsCopiedIsTheTextWithThePlatformsLineEnds) {
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    struct Fall {
+        Seite seite;
+        std::string_view label;
+        std::string text;
+    };
+    const std::string uebersicht = "\r\n  Schichtenaufbau:\r\n  1. Gibt es Ergebnisse einer Kernbohrung?    ja\r\n"
+                                   " 12. Ergiebigkeitsveränderung:    \r\n";
+    for (const auto& [seite, label, text] :
+         {Fall{Seite::Antwortenuebersicht, uebersicht::TextLabel, uebersicht},
+          Fall{Seite::Auswertung, auswertung::Ergebnis, "    Erster <b>Absatz</b>.\r\n    Zweiter Absatz.\r\n"}}) {
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        ui.Erzeugen(seite);
+        ui.SetzeText(seite, label, text);
+        auto* feld = Ergebnistext(ui, seite, label);
+        ASSERT_NE(feld, nullptr);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+        QString erwartet = QString::fromStdString(text);
+#ifndef Q_OS_WIN
+        erwartet.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), erwartet.toStdString());
+        EXPECT_EQ(ui.Text(seite, label), text);
+
+        // A part of a line, and from a question into its answer: the cells whole, the
+        // separator between them included.
+        if (seite == Seite::Antwortenuebersicht) {
+            feld->setTextCursor(feld->document()->find(QStringLiteral("Kernbohrung")));
+            feld->copy();
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Kernbohrung");
+            QTextCursor auswahl = feld->document()->find(QStringLiteral("Kernbohrung?"));
+            auswahl.setPosition(feld->document()->find(QStringLiteral("ja")).selectionEnd(), QTextCursor::KeepAnchor);
+            feld->setTextCursor(auswahl);
+            feld->copy();
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Gibt es Ergebnisse einer Kernbohrung?    ja");
+        }
+        // Qt's own context menu, in German: copy and select all, nothing that edits.
+        QStringList eintraege;
+        {
+            std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
+            for (auto* aktion : menue->actions())
+                if (!aktion->isSeparator()) eintraege << aktion->text().remove(u'&').section(u'\t', 0, 0);
+        }
+        EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")}));
+        ui.Zerstoeren(seite);
+        ui.Aufraeumen();
+    }
+}
+
+TEST(LangeTexteTest, TheSummarysAnswersStandInOneColumn) {
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Antwortenuebersicht);
+    const std::string text =
+        "\r\n  Brunnen- bzw. Geohydraulik:\r\n"
+        "  8. Ausgewertete Daten eines hydrologischen Pumpversuches aus Zeit der Brunnenherstellung?    ja\r\n"
+        " 12. Ergiebigkeitsveränderung:    stark verringert\r\n"
+        " 30. Auflandung im Brunnentiefsten:    bedeutende bzw. mächtige Auflandung\r\n";
+    ui.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, text);
+    QWidget* fenster = ui.Fenster(Seite::Antwortenuebersicht);
+    auto* feld = Ergebnistext(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel);
+    for (const int breite : {1366, 640}) {
+        SCOPED_TRACE(breite);
+        fenster->show();
+        fenster->resize(breite, 600);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        // Where a word begins on the screen.
+        const auto stelle = [&](const char* wort) {
+            QTextCursor c = feld->document()->find(QString::fromUtf8(wort));
+            c.setPosition(c.selectionStart());
+            return feld->cursorRect(c);
+        };
+        const auto links = [&](const char* wort) { return stelle(wort).left(); };
+        // The answers one below the other, right of the longest question that fits; the
+        // questions one below the other right of their numbers.
+        EXPECT_EQ(links("ja"), links("stark verringert"));
+        EXPECT_EQ(links("ja"), links("bedeutende"));
+        EXPECT_GT(links("ja"), links("Auflandung im"));
+        EXPECT_EQ(links("Ausgewertete"), links("Ergiebigkeits"));
+        // Where the long question wraps, its next line stands under the question text.
+        if (stelle("Brunnenherstellung?").top() > stelle("Ausgewertete").top()) {
+            QTextCursor ende = feld->document()->find(QStringLiteral("Brunnenherstellung?"));
+            ende.setPosition(ende.selectionStart());
+            ende.movePosition(QTextCursor::StartOfLine);
+            EXPECT_EQ(feld->cursorRect(ende).left(), links("Ausgewertete"));
+        } else {
+            EXPECT_EQ(breite, 1366);  // fits on one line only on the wide page
+        }
+        EXPECT_EQ(links("Auflandung im"), links("Ausgewertete"));
+    }
+}
+
+TEST(LangeTexteTest, ResultTextsOfferTheirTextNamedByTheHeading) {
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Auswertung);
+    ui.Erzeugen(Seite::Antwortenuebersicht);
+    ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, "    Erster Absatz.\r\n    Zweiter Absatz.\r\n");
+    ui.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, LangerText());
+    auto* ergebnis = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    auto* uebersichtText = Ergebnistext(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel);
+    ASSERT_NE(ergebnis, nullptr);
+    ASSERT_NE(uebersichtText, nullptr);
+
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ergebnis);
+    ASSERT_NE(zugang, nullptr);
+    ASSERT_NE(zugang->textInterface(), nullptr);
+    EXPECT_TRUE(zugang->state().readOnly);
+    EXPECT_EQ(zugang->textInterface()->text(0, 15), QStringLiteral("    Erster Absa"));
+    for (auto ueberschrift : {auswertung::UeberschriftBeschreibung, auswertung::UeberschriftMassnahmen}) {
+        ui.SetzeText(Seite::Auswertung, auswertung::Ueberschrift, std::string(ueberschrift));
+        EXPECT_EQ(zugang->text(QAccessible::Name).toStdString(), ueberschrift);
+    }
+    QAccessibleInterface* uebersichtZugang = QAccessible::queryAccessibleInterface(uebersichtText);
+    ASSERT_NE(uebersichtZugang, nullptr);
+    EXPECT_NE(uebersichtZugang->textInterface(), nullptr);
+    EXPECT_EQ(uebersichtZugang->text(QAccessible::Name).toStdString(), uebersicht::Caption);
 }
 
 TEST(AusdruckTest, ThePrintSheetHoldsItsWholeSummary) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,8 @@ TEST_F(SeitenTest, EveryControlCarriesItsCatalogueNameAndCaption) {
                 EXPECT_EQ(static_cast<QPushButton*>(w)->text().toStdString(), e.text);  // with its "&"
             } else if (e.art == Art::Rahmen) {
                 EXPECT_EQ(static_cast<QGroupBox*>(w)->title().toStdString(), e.text);
+            } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+                EXPECT_EQ(text->toPlainText().toStdString(), e.text);  // a result text
             } else if (e.art == Art::Label) {
                 EXPECT_EQ(static_cast<QLabel*>(w)->text().toStdString(), e.text);
             } else if (e.art == Art::Option) {
@@ -113,15 +116,13 @@ TEST_F(SeitenTest, CaptionsArePlainTextAndKeptExactly) {
     EXPECT_EQ(beschriftung->text(), " < 5 Jahre");
     EXPECT_EQ(ui.Text(Seite::Fragebogen8, "opt1Frage36"), " < 5 Jahre");
 
-    // Markup is shown as it stands: the label needs the room of all its characters.
+    // Markup in a result text is shown as it stands.
     ui.Erzeugen(Seite::Auswertung);
-    auto* ergebnis = ui.Fenster(Seite::Auswertung)->findChild<QLabel*>("lblErgebnis");
-    ui.SetzeText(Seite::Auswertung, "lblErgebnis", "x");
-    const int breiteEinesZeichens = ergebnis->sizeHint().width();
+    auto* ergebnis = ui.Fenster(Seite::Auswertung)->findChild<QTextEdit*>("lblErgebnis");
+    ASSERT_NE(ergebnis, nullptr);
     const std::string markup = "<b>x</b> > 10 Jahre";
     ui.SetzeText(Seite::Auswertung, "lblErgebnis", markup);
-    EXPECT_EQ(ergebnis->text().toStdString(), markup);
-    EXPECT_GT(ergebnis->sizeHint().width(), breiteEinesZeichens + 50);
+    EXPECT_EQ(ergebnis->toPlainText().toStdString(), markup);
 
     const std::string mitZeilen = "\r\n  Schichtenaufbau:\r\n  1. Gibt es Ergebnisse?    ja\r\n\r\n";
     ui.SetzeText(Seite::Auswertung, "lblErgebnis", mitZeilen);

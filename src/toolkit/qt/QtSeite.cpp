@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "evaluation/AuswertungSeite.h"
+#include "summary/UebersichtSeite.h"
+#include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/Zugang.h"
 
@@ -45,6 +48,17 @@ QFont Schriftart(Schrift schrift, QFont basis) {
     return basis;
 }
 
+// The long texts of the summary and evaluation pages.
+bool IstErgebnistext(Seite seite, std::string_view name) {
+    return (seite == Seite::Antwortenuebersicht && name == uebersicht::TextLabel) ||
+           (seite == Seite::Auswertung && name == auswertung::Ergebnis);
+}
+
+// The evaluation page's heading, which changes with the text below it.
+bool IstWechselueberschrift(Seite seite, std::string_view name) {
+    return seite == Seite::Auswertung && name == auswertung::Ueberschrift;
+}
+
 }  // namespace
 
 QtSeite::QtSeite(const Seitenaufbau& aufbau) : QWidget(nullptr), seite_(aufbau.seite) {
@@ -66,7 +80,21 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
         QLabel* beschriftung = nullptr;
         switch (e.art) {
         case Art::Label: {
-            auto* label = new QLabel(this);
+            if (IstErgebnistext(seite_, e.name)) {
+                auto* ergebnis = new Ergebnistext(seite_ == Seite::Auswertung ? Ergebnistext::Form::Absaetze
+                                                                              : Ergebnistext::Form::Uebersicht,
+                                                  this);
+                ergebnis->SetzeText(text);
+                // Named for assistive technology by the page's heading.
+                ergebnis->setAccessibleName(Q(aufbau.caption));
+                widget = ergebnis;
+                break;
+            }
+            auto* label = IstWechselueberschrift(seite_, e.name)
+                              ? new Wechselueberschrift({Q(auswertung::UeberschriftBeschreibung),
+                                                         Q(auswertung::UeberschriftMassnahmen)},
+                                                        this)
+                              : new QLabel(this);
             // Several captions hold "<" or ">": never read them as markup.
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -180,8 +208,6 @@ Optionsknopf* QtSeite::Option(std::string_view name) const {
     return static_cast<Optionsknopf*>(e.widget);
 }
 
-bool QtSeite::HatElement(std::string_view name) const { return elemente_.find(name) != elemente_.end(); }
-
 void QtSeite::Waehlen(std::string_view option) { Option(option)->Waehlen(); }
 
 void QtSeite::Abwaehlen(std::string_view option) {
@@ -196,7 +222,13 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     const QString q = Q(text);
     switch (e.art) {
     case Art::Label:
-        static_cast<QLabel*>(e.widget)->setText(q);
+        if (auto* ergebnis = dynamic_cast<Ergebnistext*>(e.widget)) {
+            ergebnis->SetzeText(q);
+        } else {
+            static_cast<QLabel*>(e.widget)->setText(q);
+            // The result text is named by the heading above it, and its name follows it.
+            if (IstWechselueberschrift(seite_, element)) Finde(auswertung::Ergebnis).widget->setAccessibleName(q);
+        }
         break;
     case Art::Knopf:
         static_cast<QPushButton*>(e.widget)->setText(q);
@@ -212,7 +244,7 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
         break;
     }
     if (e.frage) BenenneFrage(e.frage);
-    if (seite_ == Seite::Ausdruck) PasseAusdruckAn();
+    if (seite_ == Seite::Ausdruck) PasseAusdruckAn(element);
 }
 
 std::string QtSeite::Text(std::string_view element) const { return Finde(element).text; }
@@ -231,11 +263,6 @@ void QtSeite::SetzeElementSichtbar(std::string_view element, bool sichtbar) {
 }
 
 bool QtSeite::ElementSichtbar(std::string_view element) const { return !Finde(element).widget->isHidden(); }
-
-QWidget* QtSeite::Widget(std::string_view element) const {
-    const auto it = elemente_.find(element);
-    return it == elemente_.end() ? nullptr : it->second.widget;
-}
 
 QAbstractButton* QtSeite::Knopf(std::string_view element) const {
     const auto it = elemente_.find(element);

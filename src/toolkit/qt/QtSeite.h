@@ -26,14 +26,10 @@ class QtSeite : public QWidget {
 public:
     explicit QtSeite(const Seitenaufbau& aufbau);
 
-    Seite Art() const { return seite_; }
-
     std::function<void(std::string_view element)> beiKlick;
     std::function<void()> beiSchliessen;
     // Whether the page takes the user's input now (it is the front page); unset: always.
     std::function<bool()> nimmtEingabeAn;
-
-    bool HatElement(std::string_view name) const;
 
     void Waehlen(std::string_view option);
     void Abwaehlen(std::string_view option);
@@ -44,8 +40,6 @@ public:
     void SetzeElementSichtbar(std::string_view element, bool sichtbar);
     bool ElementSichtbar(std::string_view element) const;
 
-    // The widget of a control (for an option its radio button), nullptr if there is none.
-    QWidget* Widget(std::string_view element) const;
     // The command button or option button of that name, nullptr if there is none.
     QAbstractButton* Knopf(std::string_view element) const;
 
@@ -94,17 +88,19 @@ private:
     void OrdneUebersichtAn();
     void OrdneAuswertungAn();
     void OrdneAusdruckAn();
-    QScrollArea* Rollbereich(QWidget* inhalt);
+    QScrollArea* Rollbereich(QWidget* inhalt, int maxBreite);
     QWidget* Rahmeninhalt(int frage, bool spalten);
     QLayout* OptionMitBeschriftung(std::string_view option, bool dehnbar);
-    QWidget* OptionsZelle(std::string_view option);
     void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau);
-    void PasseAusdruckAn();
+    // Places the print page's labels; after a text change only that label is measured.
+    void PasseAusdruckAn(std::string_view geaendert = {});
 
     Seite seite_;
     std::map<std::string, Element, std::less<>> elemente_;
     std::map<int, QButtonGroup*> gruppen_;  // per question
     bool fokusWeitergeben_ = false;         // GibFokusWeiter is due
+    QScrollArea* rollbereich_ = nullptr;    // the page's scroll area, if it has one
+    QWidget* wartenderInhalt_ = nullptr;    // its content until the page has its size
 };
 
 }  // namespace quellwart

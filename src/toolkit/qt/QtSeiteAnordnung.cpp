@@ -1,10 +1,12 @@
-// Where the controls of each page stand. Every page but the print page puts its
-// content into a scroll area, so that nothing is cut when the screen is small.
+// The arrangement members of QtSeite: where the controls of each page stand. Every page
+// but the print page keeps its content at a readable width, centred on wide screens, and
+// scrolls it as a whole where the screen is too small for it.
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -12,10 +14,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "evaluation/AuswertungSeite.h"
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
+#include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/QtSeite.h"
 
@@ -34,6 +39,26 @@ public:
         return s;
     }
 };
+
+// The layout item of a wrapping label: its minimum height for a width is its height for
+// that width, answered from the heights the item keeps for the last widths asked. A
+// plain item asks the label each time, and the label shapes its whole text for it.
+class Umbruchitem : public QWidgetItemV2 {
+public:
+    using QWidgetItemV2::QWidgetItemV2;
+    int minimumHeightForWidth(int breite) const override { return heightForWidth(breite); }
+};
+
+// Adds the label to the row or column like addWidget, with an Umbruchitem.
+void FuegeLabel(QBoxLayout* ziel, QWidget* label, int dehnung = 0, Qt::Alignment ausrichtung = {}) {
+    ziel->addWidget(label, dehnung, ausrichtung);  // takes the label into the layout's widget
+    const int stelle = ziel->count() - 1;
+    delete ziel->takeAt(stelle);
+    auto* item = new Umbruchitem(label);
+    item->setAlignment(ausrichtung);
+    ziel->insertItem(stelle, item);
+    ziel->setStretch(stelle, dehnung);
+}
 
 // Relative column widths of the questionnaires whose frames stand side by side.
 struct Spaltenbreite {
@@ -62,6 +87,25 @@ constexpr std::array<Platz, 3> AusdruckPlaetze = {{
     {ausdruck::Uebersicht, 600, 0, 10695, 11055},
 }};
 constexpr int TwipsProPixel = 15;  // at 96 dots per inch
+
+// Widest text column of the evaluation (the width its text was written for), of the
+// summary (numbers, questions and answers side by side) and of the questionnaires'
+// content, in 1/1440 inch.
+constexpr int ErgebnisBreite = 12795;
+constexpr int UebersichtBreite = 16200;
+constexpr int FragebogenBreite = 17400;
+
+int Pixel(const QWidget& w, int twips) { return twips * w.logicalDpiX() / 1440; }
+
+// A row that holds the widget at most at its maximum width, centred.
+QHBoxLayout* Zentriert(QWidget* w) {
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addStretch(1);
+    zeile->addWidget(w, 1000);
+    zeile->addStretch(1);
+    return zeile;
+}
 
 enum class Optionsform {
     JaNeinDaneben,   // label on the left, "ja" and "nein" side by side on its right
@@ -102,12 +146,18 @@ void QtSeite::OrdneAn() {
     }
 }
 
-QScrollArea* QtSeite::Rollbereich(QWidget* inhalt) {
+QScrollArea* QtSeite::Rollbereich(QWidget* inhalt, int maxBreite) {
     auto* bereich = new QScrollArea;
     bereich->setFrameShape(QFrame::NoFrame);
     bereich->setWidgetResizable(true);
     bereich->setFocusPolicy(Qt::NoFocus);
-    bereich->setWidget(inhalt);
+    bereich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    inhalt->setMaximumWidth(maxBreite);
+    // The content goes into the area when the page has its size (resizeEvent): given
+    // earlier, the area would lay it out at its own first, tiny width for nothing.
+    inhalt->setParent(bereich->viewport());
+    rollbereich_ = bereich;
+    wartenderInhalt_ = inhalt;
     return bereich;
 }
 
@@ -126,18 +176,9 @@ QLayout* QtSeite::OptionMitBeschriftung(std::string_view option, bool dehnbar) {
     paar->setContentsMargins(0, 0, 0, 0);
     paar->setSpacing(2);
     paar->addWidget(e.widget, 0, Qt::AlignTop);
-    paar->addWidget(e.beschriftung, dehnbar ? 1 : 0);
+    FuegeLabel(paar, e.beschriftung, dehnbar ? 1 : 0);
     if (!dehnbar) paar->addStretch(0);
     return paar;
-}
-
-QWidget* QtSeite::OptionsZelle(std::string_view option) {
-    auto* zelle = new Zelle;
-    auto* layout = new QVBoxLayout(zelle);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(OptionMitBeschriftung(option, true));
-    layout->addStretch(1);
-    return zelle;
 }
 
 QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
@@ -147,7 +188,7 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     switch (FormVon(frage, spalten)) {
     case Optionsform::JaNeinDaneben: {
         auto* zeile = new QHBoxLayout(rahmen);
-        zeile->addWidget(label, 1);
+        FuegeLabel(zeile, label, 1);
         zeile->addSpacing(24);
         for (const auto& o : eintrag.optionen) {
             auto* paar = OptionMitBeschriftung(o.name, false);
@@ -160,16 +201,17 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     case Optionsform::Reihe:
     case Optionsform::DreiUndEine: {
         auto* spalte = new QVBoxLayout(rahmen);
-        spalte->addWidget(label);
+        FuegeLabel(spalte, label);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(16);
         const bool dreiUndEine = FormVon(frage, spalten) == Optionsform::DreiUndEine;
         const std::size_t inDerReihe = dreiUndEine ? 3 : eintrag.optionen.size();
         // A row shares its width out evenly; options 1 to 3 of questions 5 and 19 by the
         // lengths of their long captions.
-        for (std::size_t i = 0; i < inDerReihe; ++i)
-            reihe->addWidget(OptionsZelle(eintrag.optionen[i].name),
+        for (std::size_t i = 0; i < inDerReihe; ++i) {
+            reihe->addLayout(OptionMitBeschriftung(eintrag.optionen[i].name, true),
                              dreiUndEine ? Anteil(eintrag.optionen[i].caption) : 1);
+        }
         spalte->addLayout(reihe);
         if (dreiUndEine) {
             spalte->addSpacing(4);
@@ -179,7 +221,7 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     }
     case Optionsform::Untereinander: {
         auto* spalte = new QVBoxLayout(rahmen);
-        spalte->addWidget(label);
+        FuegeLabel(spalte, label);
         spalte->addSpacing(4);
         for (const auto& o : eintrag.optionen) spalte->addLayout(OptionMitBeschriftung(o.name, true));
         spalte->addStretch(1);
@@ -214,7 +256,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     spalte->setContentsMargins(16, 12, 16, 12);
     spalte->setSpacing(10);
     if (fragebogen == 5) spalte->addSpacing(28);  // this heading stands a little lower
-    spalte->addWidget(Finde(daten.ueberschriftName).widget);
+    FuegeLabel(spalte, Finde(daten.ueberschriftName).widget);
     spalte->addSpacing(6);
 
     if (spalten) {
@@ -223,6 +265,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             if (e.art == Art::Linie) linien.push_back(Finde(e.name).widget);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(4);
+        std::vector<std::pair<QWidget*, int>> zellen;  // each column and its share
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
             if (q > daten.ersteFrage) {
                 const auto l = static_cast<std::size_t>(q - daten.ersteFrage - 1);
@@ -233,8 +276,20 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             zellLayout->setContentsMargins(0, 0, 0, 0);
             zellLayout->addWidget(Rahmeninhalt(q, true));
             reihe->addWidget(zelle, Spaltenbreite(q));
+            zellen.emplace_back(zelle, Spaltenbreite(q));
         }
         spalte->addLayout(reihe);
+        // The columns keep their relative widths: where a column's longest word would not
+        // fit its share, the content is made wider as a whole and the page scrolls.
+        int anteile = 0;
+        int fest = spalte->contentsMargins().left() + spalte->contentsMargins().right() +
+                   reihe->spacing() * (reihe->count() - 1);
+        for (auto* linie : linien) fest += linie->sizeHint().width();
+        for (const auto& [zelle, anteil] : zellen) anteile += anteil;
+        double noetig = 0;
+        for (const auto& [zelle, anteil] : zellen)
+            noetig = std::max(noetig, double(zelle->minimumSizeHint().width()) * anteile / anteil);
+        inhalt->setMinimumWidth(fest + static_cast<int>(std::ceil(noetig)));
     } else {
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) spalte->addWidget(Rahmeninhalt(q, false));
     }
@@ -243,7 +298,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(0, 0, 0, 0);
     seitenLayout->setSpacing(0);
-    seitenLayout->addWidget(Rollbereich(inhalt), 1);
+    seitenLayout->addWidget(Rollbereich(inhalt, Pixel(*this, FragebogenBreite)), 1);
     Knopfzeile(seitenLayout, Aufbau(seite_));
 }
 
@@ -284,28 +339,23 @@ void QtSeite::OrdneStartseiteAn() {
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(0, 0, 0, 0);
-    seitenLayout->addWidget(Rollbereich(inhalt));
+    seitenLayout->addWidget(Rollbereich(inhalt, QWIDGETSIZE_MAX));
 }
 
 void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (wartenderInhalt_) {
+        // At the area's width at once, not first at the content's own size hint.
+        wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
+        rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
+    }
     // The title box of the start page is about a quarter of the page high.
     if (seite_ == Seite::Start) Finde("lblStart").widget->setMinimumHeight(event->size().height() / 4);
 }
 
 void QtSeite::OrdneUebersichtAn() {
-    auto* text = static_cast<QLabel*>(Finde(uebersicht::TextLabel).widget);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setContentsMargins(4, 4, 4, 4);
-    auto* bereich = Rollbereich(text);
-    bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    // Tab reaches the text, so that it scrolls by keyboard too.
-    bereich->setFocusPolicy(Qt::StrongFocus);
-
-    // The text from the top left corner over about 70 per cent of the page's width.
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(bereich, 70);
-    oben->addStretch(30);
+    auto* text = Finde(uebersicht::TextLabel).widget;
+    text->setMaximumWidth(Pixel(*this, UebersichtBreite));
 
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
@@ -315,58 +365,45 @@ void QtSeite::OrdneUebersichtAn() {
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 12, 12, 12);
-    seitenLayout->addLayout(oben, 1);
-    seitenLayout->addLayout(unten);    setTabOrder(bereich, knopf);
+    seitenLayout->addLayout(Zentriert(text), 1);
+    seitenLayout->addLayout(unten);
 }
 
 void QtSeite::OrdneAuswertungAn() {
     using namespace auswertung;
+    // Heading and text in one column of the width the text was written for, centred.
+    const int spalte = Pixel(*this, ErgebnisBreite);
     auto* ueberschrift = Finde(Ueberschrift).widget;
-    auto* ueberschriftZelle = new Zelle;
-    auto* zellLayout = new QVBoxLayout(ueberschriftZelle);
-    zellLayout->setContentsMargins(0, 0, 0, 0);
-    zellLayout->addWidget(ueberschrift);
-    auto* kopf = new QHBoxLayout;
-    kopf->addStretch(16);
-    kopf->addWidget(ueberschriftZelle, 65);
-    kopf->addStretch(19);
+    ueberschrift->setMaximumWidth(spalte);
+    auto* ergebnis = Finde(Ergebnis).widget;
+    ergebnis->setMaximumWidth(spalte);
 
-    auto* ergebnis = static_cast<QLabel*>(Finde(Ergebnis).widget);
-    ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ergebnis->setContentsMargins(4, 4, 4, 4);
-    auto* bereich = Rollbereich(ergebnis);
-    bereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    bereich->setFocusPolicy(Qt::StrongFocus);
-    auto* mitte = new QHBoxLayout;
-    mitte->addStretch(8);
-    mitte->addWidget(bereich, 85);
-    mitte->addStretch(7);
-
-    // Five buttons in a row; the two switch buttons share the second place, only one of
-    // them is visible.
-    const std::array<std::string_view, 6> namen = {KnopfUebersicht, KnopfBeschreibung, KnopfMassnahmen,
-                                                   KnopfDrucken, KnopfPdf, KnopfBeenden};
-    int breite = 200;
-    for (auto name : namen) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    for (auto name : namen) {
+    // Every button of the page in one row, in the order of the page's make-up; the two
+    // switch buttons share their place, only one of them is visible.
+    std::vector<std::string_view> knoepfe;
+    for (const auto& e : Aufbau(seite_).elemente)
+        if (e.art == Art::Knopf) knoepfe.push_back(e.name);
+    int breite = 160;
+    for (auto name : knoepfe) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
+    auto* knopfzeile = new QHBoxLayout;
+    knopfzeile->addStretch(1);
+    for (auto name : knoepfe) {
         auto* knopf = Finde(name).widget;
         // All as wide as the widest where the screen has room for it; on a small screen
         // each keeps at least its own caption's width.
         knopf->setMinimumSize(knopf->sizeHint().width() + 24, 40);
         knopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         knopf->setMaximumWidth(breite);
-        knoepfe->addWidget(knopf, 1);
-        if (name != KnopfBeschreibung) knoepfe->addStretch(1);
+        knopfzeile->addWidget(knopf, 1);
+        if (name != KnopfBeschreibung) knopfzeile->addStretch(1);
     }
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 24, 12, 16);
     seitenLayout->setSpacing(16);
-    seitenLayout->addLayout(kopf);
-    seitenLayout->addLayout(mitte, 1);
-    seitenLayout->addLayout(knoepfe);    setTabOrder(bereich, Finde(KnopfUebersicht).widget);
+    seitenLayout->addLayout(Zentriert(ueberschrift));
+    seitenLayout->addLayout(Zentriert(ergebnis), 1);
+    seitenLayout->addLayout(knopfzeile);
 }
 
 void QtSeite::OrdneAusdruckAn() {
@@ -385,15 +422,18 @@ void QtSeite::OrdneAusdruckAn() {
     PasseAusdruckAn();
 }
 
-void QtSeite::PasseAusdruckAn() {
+void QtSeite::PasseAusdruckAn(std::string_view geaendert) {
     // Each label keeps its place and width and grows downwards when its text needs it;
-    // the page is as large as its labels, so that its image holds all of them.
+    // the page is as large as its labels, so that its image holds all of them. Only the
+    // label whose text changed is measured again.
     QRect alles;
     for (const auto& platz : AusdruckPlaetze) {
         auto* label = Finde(platz.name).widget;
-        const int breite = platz.breite / TwipsProPixel;
-        const int hoehe = std::max(platz.hoehe / TwipsProPixel, label->heightForWidth(breite));
-        label->setGeometry(platz.links / TwipsProPixel, platz.oben / TwipsProPixel, breite, hoehe);
+        if (geaendert.empty() || geaendert == platz.name) {
+            const int breite = platz.breite / TwipsProPixel;
+            const int hoehe = std::max(platz.hoehe / TwipsProPixel, label->heightForWidth(breite));
+            label->setGeometry(platz.links / TwipsProPixel, platz.oben / TwipsProPixel, breite, hoehe);
+        }
         alles = alles.united(label->geometry());
     }
     const int rand = 600 / TwipsProPixel;

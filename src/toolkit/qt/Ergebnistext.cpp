@@ -1,0 +1,297 @@
+#include "toolkit/qt/Ergebnistext.h"
+
+#include <QHash>
+#include <QMimeData>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quellwart {
+
+namespace {
+
+const QString ZeilenEnde = QStringLiteral("\r\n");
+// The separator between a question and its answer in a summary line.
+const QString Antworttrenner = QStringLiteral("    ");
+
+// The line beginnings of the text: index of each line's first character and its length
+// (without its CR LF); a CR LF at the very end opens no further line.
+struct Zeile {
+    int anfang, laenge;
+};
+std::vector<Zeile> Zeilen(const QString& text) {
+    std::vector<Zeile> zeilen;
+    int anfang = 0;
+    while (anfang < text.size()) {
+        int ende = text.indexOf(ZeilenEnde, anfang);
+        if (ende < 0) ende = static_cast<int>(text.size());
+        zeilen.push_back({anfang, ende - anfang});
+        anfang = ende + 2;
+    }
+    return zeilen;
+}
+
+// A summary line "  N. question    answer", split into its number (with the blanks
+// around it), its question and its answer; false for every other line.
+struct Fragezeile {
+    int nummer, frage, trenner, antwort;  // indices into the text
+};
+bool AlsFragezeile(const QString& text, Zeile z, Fragezeile& f) {
+    int i = z.anfang;
+    const int ende = z.anfang + z.laenge;
+    while (i < ende && text[i] == u' ') ++i;
+    const int ziffern = i;
+    while (i < ende && text[i].isDigit()) ++i;
+    if (i == ziffern || i + 1 >= ende || text[i] != u'.' || text[i + 1] != u' ') return false;
+    f.nummer = z.anfang;
+    f.frage = i + 2;
+    f.trenner = text.indexOf(Antworttrenner, f.frage);
+    if (f.trenner < 0 || f.trenner >= ende) return false;
+    f.antwort = f.trenner + static_cast<int>(Antworttrenner.size());
+    return true;
+}
+
+}  // namespace
+
+Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form_(form) {
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setUndoRedoEnabled(false);
+    // The caret moves by keyboard through the text (reading by line), Tab leaves it.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTabChangesFocus(true);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    document()->setDocumentMargin(10);
+    // The scroll bar always stands: a new text never changes the width it is laid out
+    // at, so it is laid out once.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The scroll bar's handle in a darker shade than its groove, so that it stands out.
+    QPalette farben = verticalScrollBar()->palette();
+    farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
+    verticalScrollBar()->setPalette(farben);
+}
+
+void Ergebnistext::SetzeText(const QString& text) {
+    text_ = text;
+    abschnitte_.clear();
+    tabelle_ = nullptr;
+    document()->clear();
+    if (form_ == Form::Uebersicht)
+        BaueUebersicht();
+    else
+        BaueAbsaetze();
+    // The new text shows from its top, whatever was scrolled before.
+    QTextCursor anfang(document());
+    setTextCursor(anfang);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void Ergebnistext::Fuege(QTextCursor& cursor, const QString& text, int anfang, int laenge) {
+    // Empty lines and cells get a run too, so that every position of the document has
+    // its place in the text.
+    abschnitte_.push_back({cursor.position(), anfang, laenge});
+    if (laenge > 0) cursor.insertText(text.mid(anfang, laenge));
+}
+
+void Ergebnistext::BaueAbsaetze() {
+    // Each line a paragraph, with half a line of room below it.
+    QTextBlockFormat absatz;
+    absatz.setBottomMargin(fontMetrics().lineSpacing() / 2);
+    QTextCursor cursor(document());
+    // The empty document's block takes its format first, so that the text goes in as one
+    // insertion: then the layout is done lazily, what is seen first.
+    cursor.setBlockFormat(absatz);
+    cursor.beginEditBlock();
+    bool erste = true;
+    for (const auto& z : Zeilen(text_)) {
+        if (!erste) cursor.insertBlock(absatz);
+        erste = false;
+        Fuege(cursor, text_, z.anfang, z.laenge);
+    }
+    cursor.endEditBlock();
+}
+
+void Ergebnistext::BaueUebersicht() {
+    // One table: number, question and answer of each question line in three columns, so
+    // that the answers stand one below the other and a wrapped question goes on under
+    // its question text; every other line (block headings, blank lines) spans the row.
+    const auto zeilen = Zeilen(text_);
+    if (zeilen.empty()) return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    QTextTableFormat tabelle;
+    tabelle.setBorder(0);
+    tabelle.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    tabelle.setCellPadding(0);
+    tabelle.setCellSpacing(0);
+    tabelle.setMargin(0);
+    auto* t = cursor.insertTable(static_cast<int>(zeilen.size()), 3, tabelle);
+
+    QTextTableCellFormat nummerZelle;
+    nummerZelle.setRightPadding(Abstand() / 4);
+    QTextTableCellFormat frageZelle;
+    frageZelle.setRightPadding(Abstand());
+    // The widths of the columns' texts, summed from the advances of their characters
+    // (each looked up once): shaping every line for it would cost as much as laying the
+    // text out once more. Kerning only makes the texts narrower.
+    const QFontMetricsF masse(font());
+    QHash<QChar, qreal> vorschub;
+    const auto breite = [&](int anfang, int ende) {
+        qreal summe = 0;
+        for (int i = anfang; i < ende; ++i) {
+            auto it = vorschub.find(text_[i]);
+            if (it == vorschub.end()) it = vorschub.insert(text_[i], masse.horizontalAdvance(text_[i]));
+            summe += *it;
+        }
+        return summe;
+    };
+    nummerBreite_ = frageBreite_ = antwortBreite_ = 0;
+    QTextBlockFormat rechtsbuendig;
+    rechtsbuendig.setAlignment(Qt::AlignRight);
+
+    for (int r = 0; r < static_cast<int>(zeilen.size()); ++r) {
+        const Zeile z = zeilen[static_cast<std::size_t>(r)];
+        Fragezeile f;
+        if (!AlsFragezeile(text_, z, f)) {
+            t->mergeCells(r, 0, 1, 3);
+            cursor = t->cellAt(r, 0).firstCursorPosition();
+            Fuege(cursor, text_, z.anfang, z.laenge);
+            continue;
+        }
+        auto nummer = t->cellAt(r, 0);
+        nummer.setFormat(nummerZelle);
+        cursor = nummer.firstCursorPosition();
+        cursor.setBlockFormat(rechtsbuendig);
+        Fuege(cursor, text_, f.nummer, f.frage - f.nummer);
+        auto frage = t->cellAt(r, 1);
+        frage.setFormat(frageZelle);
+        cursor = frage.firstCursorPosition();
+        Fuege(cursor, text_, f.frage, f.trenner - f.frage);
+        cursor = t->cellAt(r, 2).firstCursorPosition();
+        Fuege(cursor, text_, f.antwort, z.anfang + z.laenge - f.antwort);
+        nummerBreite_ = std::max(nummerBreite_, breite(f.nummer, f.frage));
+        frageBreite_ = std::max(frageBreite_, breite(f.frage, f.trenner));
+        antwortBreite_ = std::max(antwortBreite_, breite(f.antwort, z.anfang + z.laenge));
+    }
+    tabelle_ = t;
+    SetzeSpalten();
+    cursor.endEditBlock();
+}
+
+qreal Ergebnistext::Abstand() const { return 2 * fontMetrics().horizontalAdvance(u'M'); }
+
+void Ergebnistext::SetzeSpalten() {
+    // The numbers as wide as the widest, the questions as wide as the longest one that
+    // leaves the answers their room (the longest answer, at most a third of the width);
+    // the answers take the rest (else the table shares the rest out among all three).
+    const qreal verfuegbar = viewport()->width() - 2 * document()->documentMargin();
+    if (!tabelle_ || verfuegbar <= 0) return;
+    const qreal nummer = std::ceil(nummerBreite_ + Abstand() / 4);
+    const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
+    const qreal frage = std::floor(std::max(Abstand() + 1, std::min(std::ceil(frageBreite_) + 4,
+                                                                   verfuegbar - nummer - antwort)));
+    // As shares of the width: fixed lengths would be scaled once more on a scaled screen.
+    QTextTableFormat format = tabelle_->format();
+    const auto anteil = [&](qreal breite) {
+        return QTextLength(QTextLength::PercentageLength, std::round(1000 * breite / verfuegbar) / 10);
+    };
+    const QTextLength n = anteil(nummer), f = anteil(frage);
+    const QList<QTextLength> spalten = {
+        n, f, QTextLength(QTextLength::PercentageLength, std::max<qreal>(0, 100 - n.rawValue() - f.rawValue()))};
+    if (format.columnWidthConstraints() == spalten) return;
+    format.setColumnWidthConstraints(spalten);
+    tabelle_->setFormat(format);
+}
+
+void Ergebnistext::resizeEvent(QResizeEvent* event) {
+    SetzeSpalten();
+    QTextEdit::resizeEvent(event);
+}
+
+int Ergebnistext::Textstelle(int dokumentPosition, bool anfang) const {
+    // The run that holds the position; between runs (cell and paragraph borders) the
+    // start of a selection moves on to the next run, its end back to the previous one.
+    const auto nach = std::upper_bound(abschnitte_.begin(), abschnitte_.end(), dokumentPosition,
+                                       [](int p, const Abschnitt& a) { return p < a.dokument; });
+    if (nach != abschnitte_.begin()) {
+        const Abschnitt& a = *(nach - 1);
+        if (dokumentPosition <= a.dokument + a.laenge) return a.text + dokumentPosition - a.dokument;
+        if (!anfang) return a.text + a.laenge;
+    }
+    if (nach == abschnitte_.end()) return static_cast<int>(text_.size());
+    return anfang ? nach->text : 0;
+}
+
+QMimeData* Ergebnistext::createMimeDataFromSelection() const {
+    const QTextCursor auswahl = textCursor();
+    int anfang = auswahl.selectionStart();
+    int schluss = auswahl.selectionEnd();
+    if (auswahl.hasComplexSelection() && tabelle_) {
+        // A selection over several cells takes them whole: from the first cell's start
+        // to the last cell's end.
+        int zeile, zeilen, spalte, spalten;
+        auswahl.selectedTableCells(&zeile, &zeilen, &spalte, &spalten);
+        anfang = tabelle_->cellAt(zeile, spalte).firstPosition();
+        schluss = tabelle_->cellAt(zeile + zeilen - 1, spalte + spalten - 1).lastPosition();
+    }
+    QTextCursor ende(document());
+    ende.movePosition(QTextCursor::End);
+    // From the document's start or to its end takes the text's first or last line end too.
+    const int von = anfang == 0 ? 0 : Textstelle(anfang, true);
+    const int bis = schluss >= ende.position() ? static_cast<int>(text_.size()) : Textstelle(schluss, false);
+    QString kopie = bis > von ? text_.mid(von, bis - von) : QString();
+#ifndef Q_OS_WIN
+    kopie.replace(ZeilenEnde, QStringLiteral("\n"));
+#endif
+    auto* daten = new QMimeData;
+    daten->setText(kopie);
+    return daten;
+}
+
+int Ergebnistext::SchnittKante() const {
+    // The top of the highest line that the bottom edge cuts, looked for at a few places
+    // across the width (the summary's columns wrap differently).
+    const int hoehe = viewport()->height();
+    const int breite = viewport()->width();
+    int kante = hoehe;
+    for (int i = 0; i < 8; ++i) {
+        const QPoint punkt(breite * (2 * i + 1) / 16, hoehe - 1);
+        const QRect zeile = cursorRect(cursorForPosition(punkt));
+        if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe) kante = std::min(kante, zeile.top());
+    }
+    return kante;
+}
+
+void Ergebnistext::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    // A line cut by the bottom edge is left out until it is scrolled into view whole.
+    const int kante = SchnittKante();
+    if (kante >= viewport()->height()) return;
+    QPainter maler(viewport());
+    maler.fillRect(QRect(0, kante, viewport()->width(), viewport()->height() - kante),
+                   viewport()->palette().brush(QPalette::Base));
+}
+
+Wechselueberschrift::Wechselueberschrift(QStringList texte, QWidget* parent)
+    : QLabel(parent), texte_(std::move(texte)) {}
+
+int Wechselueberschrift::heightForWidth(int breite) const {
+    int hoehe = QLabel::heightForWidth(breite);
+    const QMargins rand = contentsMargins();
+    const int innen = breite - rand.left() - rand.right() - 2 * margin();
+    for (const QString& text : texte_) {
+        const QRect r = fontMetrics().boundingRect(QRect(0, 0, innen, 1 << 20), int(alignment()) | Qt::TextWordWrap, text);
+        hoehe = std::max(hoehe, r.height() + rand.top() + rand.bottom() + 2 * margin());
+    }
+    return hoehe;
+}
+
+}  // namespace quellwart

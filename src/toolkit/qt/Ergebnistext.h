@@ -1,0 +1,76 @@
+#pragma once
+// The long result texts of the summary and evaluation pages: a read-only text widget
+// that lays its text out once per text and width, offers the text to assistive
+// technology, and can be selected, copied and read by keyboard.
+//
+// The shown document is a rendering of the text only: the evaluation's paragraphs
+// stand apart, the summary's answers stand in one column with the wrapped question
+// lines indented under the question text. What is copied is the text itself, with
+// the platform's line ends.
+
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QTextEdit>
+
+#include <vector>
+
+class QMimeData;
+
+namespace quellwart {
+
+class Ergebnistext : public QTextEdit {
+public:
+    enum class Form {
+        Absaetze,    // one paragraph per line, set apart
+        Uebersicht,  // "N. question    answer" lines: numbers, questions and answers in columns
+    };
+
+    Ergebnistext(Form form, QWidget* parent = nullptr);
+
+    // Shows the text (lines ended by CR LF) from its top.
+    void SetzeText(const QString& text);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A run of shown characters that stands for characters of the text.
+    struct Abschnitt {
+        int dokument;  // first position in the shown document
+        int text;      // first index in the text
+        int laenge;
+    };
+    void Fuege(class QTextCursor& cursor, const QString& text, int anfang, int laenge);
+    void BaueAbsaetze();
+    void BaueUebersicht();
+    int Textstelle(int dokumentPosition, bool anfang) const;
+    int SchnittKante() const;
+    qreal Abstand() const;
+    void SetzeSpalten();
+
+    Form form_;
+    QString text_;
+    std::vector<Abschnitt> abschnitte_;
+    class QTextTable* tabelle_ = nullptr;  // the summary's table, owned by the document
+    qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest of each column
+};
+
+}  // namespace quellwart
+
+namespace quellwart {
+
+// A wrapping heading that claims the height of the tallest of the texts it may show, so
+// that what stands below it keeps its place when the heading changes.
+class Wechselueberschrift : public QLabel {
+public:
+    Wechselueberschrift(QStringList texte, QWidget* parent = nullptr);
+    int heightForWidth(int breite) const override;
+
+private:
+    QStringList texte_;
+};
+
+}  // namespace quellwart
