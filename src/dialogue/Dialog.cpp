@@ -6,7 +6,7 @@
 
 #include "dialogue/Eingaberegeln.h"
 #include "dialogue/Seitenaufbau.h"
-#include "dialogue/Texte.h"
+#include "dialogue/Ablaufmeldungen.h"
 #include "evaluation/Auswertung.h"
 #include "evaluation/Ausdruck.h"
 #include "evaluation/Auswertungsumfeld.h"
@@ -48,7 +48,7 @@ void Dialog::Verwerfe(Seite seite) {
 void Dialog::Abwaehlen(std::string_view option) {
     const auto ort = FindeOption(option);
     assert(ort);
-    const Seite seite = Fragebogen(FragebogenVonFrage(ort->frage->nummer));
+    const Seite seite = SeiteVonFragebogen(FragebogenVonFrage(ort->frage->nummer));
     Benutze(seite);
     ui_.Abwaehlen(seite, option);
 }
@@ -60,7 +60,7 @@ void Dialog::FrageAbwaehlen(int frage) {
 void Dialog::Erzwingen(std::string_view option) {
     const auto ort = FindeOption(option);
     assert(ort);
-    const Seite seite = Fragebogen(FragebogenVonFrage(ort->frage->nummer));
+    const Seite seite = SeiteVonFragebogen(FragebogenVonFrage(ort->frage->nummer));
     Benutze(seite);
     ui_.Waehlen(seite, option);
 }
@@ -74,9 +74,9 @@ bool Dialog::JaNein(std::string_view text, std::string_view titel) { return ui_.
 namespace {
 // What the evaluation and print pages may use of the dialogue.
 Auswertungsumfeld UmfeldFuer(Dialog& d) {
-    return {d.Ui(),
-            d.E(),
-            d.Printer(),
+    return {d.Bedienoberflaeche(),
+            d.Erhebungsdaten(),
+            d.Druckausgabe(),
             [&d](Seite s) { d.Benutze(s); },
             [&d](Seite s) { d.Zeige(s); },
             [&d](Seite s) { d.Verwerfe(s); },
@@ -188,7 +188,7 @@ int Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
             text += texte::UnbeantwortetNach;
             Meldung(text, texte::TitelAchtung);
             // The user goes on where the message points.
-            ui_.Fokussiere(Fragebogen(FragebogenVonFrage(frage)), FrameName(frage));
+            ui_.Fokussiere(SeiteVonFragebogen(FragebogenVonFrage(frage)), FrameName(frage));
             return UnvollstaendigErgebnis;
         }
     }
@@ -207,13 +207,13 @@ void Dialog::Weiter(int p) {
         erhebung_.antworten[38] = Nein;
         Erzwingen(OptionMitCode(38, Nein));
     }
-    Zeige(Fragebogen(p + 1));
-    Verberge(Fragebogen(p));
+    Zeige(SeiteVonFragebogen(p + 1));
+    Verberge(SeiteVonFragebogen(p));
 }
 
 void Dialog::Zurueck(int p) {
-    Zeige(Fragebogen(p - 1));
-    Verberge(Fragebogen(p));
+    Zeige(SeiteVonFragebogen(p - 1));
+    Verberge(SeiteVonFragebogen(p));
 }
 
 void Dialog::ZurueckVon8() {
@@ -234,7 +234,7 @@ void Dialog::AuswertungOeffnen() {
 
 void Dialog::Abbrechen() {
     if (!JaNein(texte::WirklichAbbrechen, texte::TitelFrage)) return;
-    for (int p = 1; p <= 8; ++p) Verwerfe(Fragebogen(p));
+    for (int p = 1; p <= 8; ++p) Verwerfe(SeiteVonFragebogen(p));
     Verwerfe(Seite::Auswertung);
     Verwerfe(Seite::Antwortenuebersicht);
     Verwerfe(Seite::Ausdruck);

@@ -42,16 +42,16 @@ public:
     std::optional<Seite> VordersteSeite() const { return ui_.Vorderste(); }
 
     // Operations the entry rules use.
-    Antworten& A() { return erhebung_.antworten; }
+    Antworten& Antwortspeicher() { return erhebung_.antworten; }
     void Abwaehlen(std::string_view option) override;  // on the option's page
     void FrageAbwaehlen(int frage);                    // every option of the question
     void Erzwingen(std::string_view option);           // choose it; its rule runs nested
     void Meldung(std::string_view text, std::string_view titel);
     bool JaNein(std::string_view text, std::string_view titel);
 
-    Erhebung& E() { return erhebung_; }
-    Oberflaeche& Ui() { return ui_; }
-    Drucker& Printer() { return drucker_; }
+    Erhebung& Erhebungsdaten() { return erhebung_; }
+    Oberflaeche& Bedienoberflaeche() { return ui_; }
+    Drucker& Druckausgabe() { return drucker_; }
 
     // `PruefeVollstaendigkeit`: 99 after telling the user of the first open question of
     // the range, otherwise 0.

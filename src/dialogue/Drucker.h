@@ -43,7 +43,7 @@ struct Druckdokument {
     std::string name;                 // for the user: a heading, or the page's subject
     std::vector<std::string> zeilen;  // a text document: its lines, without line ends
     bool istSeitenbild = false;
-    Seitenbild bild{};                // for a page image
+    Seitenbild bild{};  // for a page image
 };
 
 enum class Druckbereitschaft { Bereit, KeinDrucker, KeinStandarddrucker, DienstNichtErreichbar };

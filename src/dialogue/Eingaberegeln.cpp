@@ -7,7 +7,9 @@
 
 namespace quellwart {
 
-void SpeichereCode(Dialog& dialog, const OptionOrt& ort) { dialog.A()[ort.frage->nummer] = ort.option->code; }
+void SpeichereCode(Dialog& dialog, const OptionOrt& ort) {
+    dialog.Antwortspeicher()[ort.frage->nummer] = ort.option->code;
+}
 
 namespace {
 

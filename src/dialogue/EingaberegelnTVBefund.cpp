@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "dialogue/Ablaufmeldungen.h"
 #include "dialogue/Dialog.h"
 #include "dialogue/EingaberegelnSeiten.h"
-#include "dialogue/Texte.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"
 
@@ -27,17 +27,17 @@ void TVRegel(Dialog& dialog, const OptionOrt& ort, bool abgelehnt) {
     if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
     if (!abgelehnt)
-        dialog.A()[ort.frage->nummer] = ort.option->code;
+        dialog.Antwortspeicher()[ort.frage->nummer] = ort.option->code;
 }
 
 }  // namespace
 
 bool TVBefundOhneAufzeichnungenAbgelehnt(Dialog& dialog, const OptionOrt& ort) {
-    if (!OhneTVAufzeichnungen(dialog.A()))
+    if (!OhneTVAufzeichnungen(dialog.Antwortspeicher()))
         return false;
     dialog.Meldung(KeineTVUntersuchungen, texte::TitelAchtung);
     dialog.Abwaehlen(ort.option->name);
-    dialog.A()[ort.frage->nummer] = Entfaellt;
+    dialog.Antwortspeicher()[ort.frage->nummer] = Entfaellt;
     return true;
 }
 
@@ -47,10 +47,10 @@ void RegelTVBefund(Dialog& dialog, const OptionOrt& ort) { TVRegel(dialog, ort, 
 // longer sits on the rock (24 = 3) is refused; then the TV rule.
 void RegelKavernePruefenTVBefund(Dialog& dialog, const OptionOrt& ort) {
     bool abgelehnt = false;
-    if (dialog.A()[24] == 3) {
+    if (dialog.Antwortspeicher()[24] == 3) {
         dialog.Meldung(KaverneFehltZuFrage24, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
-        dialog.A()[22] = Offen;
+        dialog.Antwortspeicher()[22] = Offen;
         abgelehnt = true;
     }
     TVRegel(dialog, ort, abgelehnt);
@@ -60,10 +60,10 @@ void RegelKavernePruefenTVBefund(Dialog& dialog, const OptionOrt& ort) {
 // hint of one (1 or 2) is refused; then the TV rule.
 void RegelAufsitzenPruefenTVBefund(Dialog& dialog, const OptionOrt& ort) {
     bool abgelehnt = false;
-    if (dialog.A()[22] == 1 || dialog.A()[22] == 2) {
+    if (dialog.Antwortspeicher()[22] == 1 || dialog.Antwortspeicher()[22] == 2) {
         dialog.Meldung(KaverneFehltZuFrage22, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
-        dialog.A()[24] = Offen;
+        dialog.Antwortspeicher()[24] = Offen;
         abgelehnt = true;
     }
     TVRegel(dialog, ort, abgelehnt);

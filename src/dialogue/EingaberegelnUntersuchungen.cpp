@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
+#include "dialogue/Ablaufmeldungen.h"
 #include "dialogue/Dialog.h"
 #include "dialogue/EingaberegelnSeiten.h"
-#include "dialogue/Texte.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"
 
@@ -34,13 +34,13 @@ constexpr std::array OhneTVAbgewaehlt = {6, 7, 22, 23, 24, 25, 26, 27, 28, 29, 3
 
 // TV records exist (options 1 to 3 of question 5); every click resets the answers that depend on them.
 void RegelTVAufzeichnungenVorhanden(Dialog& dialog, const OptionOrt& ort) {
-    dialog.A()[5] = ort.option->code;
-    SetzeTVFragenZurueck(dialog.A(), dialog);
+    dialog.Antwortspeicher()[5] = ort.option->code;
+    SetzeTVFragenZurueck(dialog.Antwortspeicher(), dialog);
 }
 
 // No TV records (option 4 of question 5). The optical questions cannot be answered, 34 and 37 are "nein".
 void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     a[5] = Nein;
     dialog.Meldung(KeineTVFragenEntfallen, texte::TitelAchtung);
     for (int frage : OhneTVAbgewaehlt)
@@ -55,24 +55,24 @@ void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
 
 // "ja" on question 6 or 7 needs TV records.
 void RegelJaOptikfrage(Dialog& dialog, const OptionOrt& ort) {
-    if (OhneTVAufzeichnungen(dialog.A())) {
+    if (OhneTVAufzeichnungen(dialog.Antwortspeicher())) {
         dialog.Meldung(WiderspruchFrage5, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
-        dialog.A()[ort.frage->nummer] = Entfaellt;
+        dialog.Antwortspeicher()[ort.frage->nummer] = Entfaellt;
     } else {
-        dialog.A()[ort.frage->nummer] = Ja;
+        dialog.Antwortspeicher()[ort.frage->nummer] = Ja;
     }
 }
 
 // "nein" on question 6 or 7 without TV records stays chosen but counts as
 // not answerable.
 void RegelNeinOptikfrage(Dialog& dialog, const OptionOrt& ort) {
-    dialog.A()[ort.frage->nummer] = OhneTVAufzeichnungen(dialog.A()) ? Entfaellt : Nein;
+    dialog.Antwortspeicher()[ort.frage->nummer] = OhneTVAufzeichnungen(dialog.Antwortspeicher()) ? Entfaellt : Nein;
 }
 
 // "nein" on question 18: exceeded limits (17 "ja") with no other cause among 13 to 16 make 18 "ja".
 void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     a[18] = Nein;
     if (GrenzwerteOhneUrsacheAus13Bis16(a)) {
         dialog.Meldung(NeinTrotzGrenzwerten, texte::TitelWiderspruch);
@@ -83,13 +83,13 @@ void RegelNeinFrage18(Dialog& dialog, const OptionOrt&) {
 
 // Geophysical measurements exist (options 1 to 3 of question 19); every click resets 20, 21 and 35.
 void RegelGeophysikVorhanden(Dialog& dialog, const OptionOrt& ort) {
-    dialog.A()[19] = ort.option->code;
-    SetzeGeophysikFragenZurueck(dialog.A(), dialog);
+    dialog.Antwortspeicher()[19] = ort.option->code;
+    SetzeGeophysikFragenZurueck(dialog.Antwortspeicher(), dialog);
 }
 
 // No geophysical measurements (option 4 of question 19). 20 and 21 cannot be answered, 35 is "nein".
 void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     a[19] = Nein;
     dialog.Meldung(KeineGeophysikFragenEntfallen, texte::TitelAchtung);
     for (int frage : {20, 21, 35})
@@ -101,12 +101,12 @@ void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
 
 // "ja" on question 20 or 21 needs geophysical measurements.
 void RegelJaGeophysikfrage(Dialog& dialog, const OptionOrt& ort) {
-    if (OhneGeophysik(dialog.A())) {
+    if (OhneGeophysik(dialog.Antwortspeicher())) {
         dialog.Meldung(WiderspruchFrage19, texte::TitelAchtung);
         dialog.Abwaehlen(ort.option->name);
-        dialog.A()[ort.frage->nummer] = Entfaellt;
+        dialog.Antwortspeicher()[ort.frage->nummer] = Entfaellt;
     } else {
-        dialog.A()[ort.frage->nummer] = Ja;
+        dialog.Antwortspeicher()[ort.frage->nummer] = Ja;
     }
 }
 

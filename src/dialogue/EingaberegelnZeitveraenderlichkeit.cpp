@@ -5,9 +5,9 @@
 
 #include <string_view>
 
+#include "dialogue/Ablaufmeldungen.h"
 #include "dialogue/Dialog.h"
 #include "dialogue/EingaberegelnSeiten.h"
-#include "dialogue/Texte.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"
 
@@ -59,12 +59,12 @@ bool KaumBefunde(const Antworten& a) {
 void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
     if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
-    if (KaumBefunde(dialog.A())) {
+    if (KaumBefunde(dialog.Antwortspeicher())) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
         dialog.Abwaehlen(OptionMitCode(33, 1));
         dialog.Erzwingen(OptionMitCode(33, 3));
     } else {
-        dialog.A()[33] = 1;
+        dialog.Antwortspeicher()[33] = 1;
     }
 }
 
@@ -73,23 +73,23 @@ void RegelFrage33Extrem(Dialog& dialog, const OptionOrt& ort) {
 void RegelFrage33Deutlich(Dialog& dialog, const OptionOrt& ort) {
     if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
-    if (BefundSumme(dialog.A()) == 8) {
+    if (BefundSumme(dialog.Antwortspeicher()) == 8) {
         dialog.Meldung(KeineAuffaelligkeiten, texte::TitelWiderspruch);
         dialog.Abwaehlen(OptionMitCode(33, 2));
         dialog.Erzwingen(OptionMitCode(33, 3));
-    } else if (Schadensklasse(dialog.A()) == 1) {
+    } else if (Schadensklasse(dialog.Antwortspeicher()) == 1) {
         dialog.Meldung(StarkeAuffaelligkeiten, texte::TitelWiderspruch);
         dialog.Abwaehlen(OptionMitCode(33, 2));
         dialog.Erzwingen(OptionMitCode(33, 1));
     } else {
-        dialog.A()[33] = 2;
+        dialog.Antwortspeicher()[33] = 2;
     }
 }
 
 // Question 33, "nur bei genauer Betrachtung erkennbar": refused for any damage pattern and
 // against "ja" on 39 or 37; each test runs, so up to three messages.
 void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     if (TVBefundOhneAufzeichnungenAbgelehnt(dialog, ort))
         return;
     if (Schadensklasse(a) > 0) {
@@ -113,7 +113,7 @@ void RegelFrage33Gering(Dialog& dialog, const OptionOrt& ort) {
 
 // "ja" on question 34: a repeat inspection needs TV records and more than one inspection.
 void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
         dialog.Abwaehlen(OptionMitCode(34, Ja));
@@ -131,7 +131,7 @@ void RegelJaFrage34(Dialog& dialog, const OptionOrt&) {
 
 // "ja" on question 35: repeated geophysical measurements need geophysical measurements.
 void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     if (OhneGeophysik(a)) {
         dialog.Meldung(KeineGeophysikNurNein, texte::TitelAchtung);
         dialog.Abwaehlen(OptionMitCode(35, Ja));
@@ -144,7 +144,7 @@ void RegelJaFrage35(Dialog& dialog, const OptionOrt&) {
 
 // Question 36, an interval between the last two inspections: refused without a repeat inspection.
 void RegelFrage36Abstand(Dialog& dialog, const OptionOrt& ort) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     a[36] = ort.option->code;
     if (a[34] == Nein) {
         dialog.Meldung(AbstandOhneWiederholung, texte::TitelAchtung);
@@ -156,7 +156,7 @@ void RegelFrage36Abstand(Dialog& dialog, const OptionOrt& ort) {
 // Question 36, "nur eine oder keine Untersuchung gemacht": refused after a repeat inspection; otherwise no change
 // can have been seen, so 37 becomes "nein".
 void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     a[36] = Nein;
     if (a[34] == Ja) {
         dialog.Meldung(NurEineTrotzWiederholung, texte::TitelAchtung);
@@ -171,7 +171,7 @@ void RegelFrage36NurEine(Dialog& dialog, const OptionOrt&) {
 // "ja" on question 37: a change seen on TV needs TV records, ageing beyond the mildest judgement
 // and more than one inspection.
 void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     if (OhneTVAufzeichnungen(a)) {
         dialog.Meldung(KeineTVNurNein, texte::TitelAchtung);
         dialog.Abwaehlen(OptionMitCode(37, Ja));
@@ -195,7 +195,7 @@ void RegelJaFrage37(Dialog& dialog, const OptionOrt&) {
 // "ja" on question 38: a change in hydraulic or hydrochemical values needs a change seen on TV
 // and some hydraulic or hydrochemical sign.
 void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     a[38] = Ja;
     if (a[37] == Nein) {
         dialog.Meldung(KeineVeraenderungNurNein, texte::TitelAchtung);
@@ -211,7 +211,7 @@ void RegelJaFrage38(Dialog& dialog, const OptionOrt&) {
 
 // "ja" on question 39: a situation more critical than elsewhere contradicts the mildest judgement of 33.
 void RegelJaFrage39(Dialog& dialog, const OptionOrt&) {
-    Antworten& a = dialog.A();
+    Antworten& a = dialog.Antwortspeicher();
     a[39] = Ja;
     if (a[33] == 3) {
         dialog.Meldung(WiderspruchFrage33Aendern, texte::TitelAchtung);

@@ -15,33 +15,34 @@ Seitenaufbau StartSeite() {
     return {Seite::Start,
             S(start::Caption),
             {
-                {Art::Label, S(start::TitelName), S(start::Titel), 0, Schrift::Titel},
-                {Art::Label, S(start::AutorName), S(start::Autor), 0, Schrift::Gross},
-                {Art::Label, S(start::HaftungName), S(start::Haftung), 0, Schrift::Standard},
-                {Art::Knopf, S(start::KnopfStartName), S(start::KnopfStart), 0, Schrift::Ueberschrift},
-                {Art::Knopf, S(start::KnopfEndeName), S(start::KnopfEnde), 0, Schrift::Ueberschrift},
+                {Elementart::Label, S(start::TitelName), S(start::Titel), 0, Schrift::Titel},
+                {Elementart::Label, S(start::AutorName), S(start::Autor), 0, Schrift::Gross},
+                {Elementart::Label, S(start::HaftungName), S(start::Haftung), 0, Schrift::Standard},
+                {Elementart::Knopf, S(start::KnopfStartName), S(start::KnopfStart), 0, Schrift::Ueberschrift},
+                {Elementart::Knopf, S(start::KnopfEndeName), S(start::KnopfEnde), 0, Schrift::Ueberschrift},
             }};
 }
 
 Seitenaufbau FragebogenSeite(int p) {
     const auto& daten = FragebogenDaten(p);
-    Seitenaufbau a{Fragebogen(p), S(daten.caption), {}};
-    a.elemente.push_back({Art::Label, S(daten.ueberschriftName), S(daten.ueberschrift), 0, Schrift::Ueberschrift});
+    Seitenaufbau a{SeiteVonFragebogen(p), S(daten.caption), {}};
+    a.elemente.push_back(
+        {Elementart::Label, S(daten.ueberschriftName), S(daten.ueberschrift), 0, Schrift::Ueberschrift});
     for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
         const auto& frage = Frage(q);
-        a.elemente.push_back({Art::Rahmen, FrameName(q), FrameCaption(q), q});
-        a.elemente.push_back({Art::Label, S(frage.label), S(frage.text), q});
+        a.elemente.push_back({Elementart::Rahmen, FrameName(q), FrameCaption(q), q});
+        a.elemente.push_back({Elementart::Label, S(frage.label), S(frage.text), q});
         for (const auto& option : frage.optionen)
-            a.elemente.push_back({Art::Option, S(option.name), S(option.caption), q});
+            a.elemente.push_back({Elementart::Option, S(option.name), S(option.caption), q});
     }
     // The vertical lines between the columns of pages 6 and 7.
     const int ersteLinie = p == 6 ? 1 : 6;
     const int letzteLinie = p == 6 ? 4 : 10;
     if (p == 6 || p == 7)
         for (int l = ersteLinie; l <= letzteLinie; ++l)
-            a.elemente.push_back({Art::Linie, "Line" + std::to_string(l), "", 0});
+            a.elemente.push_back({Elementart::Linie, "Line" + std::to_string(l), "", 0});
     for (const auto& knopf : FragebogenKnoepfe(p))
-        a.elemente.push_back({Art::Knopf, knopf.name, S(knopf.caption), 0});
+        a.elemente.push_back({Elementart::Knopf, knopf.name, S(knopf.caption), 0});
     return a;
 }
 
@@ -49,8 +50,8 @@ Seitenaufbau UebersichtsSeite() {
     return {Seite::Antwortenuebersicht,
             S(uebersicht::Caption),
             {
-                {Art::Label, S(uebersicht::TextLabel), "", 0},
-                {Art::Knopf, S(uebersicht::Knopf), S(uebersicht::KnopfCaption), 0},
+                {Elementart::Label, S(uebersicht::TextLabel), "", 0},
+                {Elementart::Knopf, S(uebersicht::Knopf), S(uebersicht::KnopfCaption), 0},
             }};
 }
 
@@ -59,26 +60,29 @@ Seitenaufbau AuswertungsSeite() {
     return {Seite::Auswertung,
             S(auswertung::Caption),
             {
-                {Art::Label, S(Ueberschrift), S(UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
-                {Art::Label, S(Ergebnis), "", 0},
-                {Art::Knopf, S(KnopfUebersicht), S(CaptionUebersicht), 0},
-                {Art::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
-                {Art::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
-                {Art::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
-                {Art::Knopf, S(KnopfPdf), S(CaptionPdf), 0},
-                {Art::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
+                {Elementart::Label, S(Ueberschrift), S(UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
+                {Elementart::Label, S(Ergebnis), "", 0},
+                {Elementart::Knopf, S(KnopfUebersicht), S(CaptionUebersicht), 0},
+                {Elementart::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
+                {Elementart::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
+                {Elementart::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
+                {Elementart::Knopf, S(KnopfPdf), S(CaptionPdf), 0},
+                {Elementart::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
             }};
 }
 
 Seitenaufbau AusdruckSeite() {
-    return {
-        Seite::Ausdruck,
-        S(ausdruck::Caption),
-        {
-            {Art::Label, S(ausdruck::Ueberschrift), S(auswertung::UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
-            {Art::Label, S(ausdruck::Text), "", 0},
-            {Art::Label, S(ausdruck::Uebersicht), "", 0},
-        }};
+    return {Seite::Ausdruck,
+            S(ausdruck::Caption),
+            {
+                {Elementart::Label,
+                 S(ausdruck::Ueberschrift),
+                 S(auswertung::UeberschriftBeschreibung),
+                 0,
+                 Schrift::Ueberschrift},
+                {Elementart::Label, S(ausdruck::Text), "", 0},
+                {Elementart::Label, S(ausdruck::Uebersicht), "", 0},
+            }};
 }
 
 std::array<Seitenaufbau, SeitenAnzahl> AlleSeiten() {

@@ -10,7 +10,7 @@
 
 namespace quellwart {
 
-enum class Art { Label, Knopf, Option, Rahmen, Linie };
+enum class Elementart { Label, Knopf, Option, Rahmen, Linie };
 
 enum class Schrift {
     Standard,      // the pages' plain default font
@@ -20,7 +20,7 @@ enum class Schrift {
 };
 
 struct Steuerelement {
-    Art art;
+    Elementart art;
     std::string name;
     std::string text;  // caption ("" for lines)
     int frage = 0;     // question of a frame, its label and its options; 0 elsewhere

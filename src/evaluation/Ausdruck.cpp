@@ -91,7 +91,7 @@ void LadeAusdruck(Auswertungsumfeld& u) {
 
     Seitenbild bild{s, {}};
     for (const auto& element : Aufbau(s).elemente)
-        if (element.art == Art::Label && ui.ElementSichtbar(s, element.name))
+        if (element.art == Elementart::Label && ui.ElementSichtbar(s, element.name))
             bild.labels.emplace_back(element.name, ui.Text(s, element.name));
     drucker.DruckeSeitenbild(bild);
     drucker.DruckAbgeschlossen();

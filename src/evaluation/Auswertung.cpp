@@ -1,7 +1,7 @@
 #include "evaluation/Auswertung.h"
 
 #include "description/Beschreibung.h"
-#include "dialogue/Texte.h"
+#include "dialogue/Ablaufmeldungen.h"
 #include "evaluation/AuswertungSeite.h"
 #include "evaluation/Auswertungsumfeld.h"
 #include "measures/Massnahmen.h"

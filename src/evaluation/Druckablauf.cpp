@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "dialogue/Texte.h"
+#include "dialogue/Ablaufmeldungen.h"
 #include "evaluation/AuswertungSeite.h"
 #include "model/Zeichen.h"
 

@@ -33,7 +33,7 @@ std::optional<Seite> SeiteAusName(std::string_view name);
 
 inline bool IstFragebogen(Seite s) { return s >= Seite::Fragebogen1 && s <= Seite::Fragebogen8; }
 inline int FragebogenNummer(Seite s) { return static_cast<int>(s); }  // 1 to 8 for questionnaires
-inline Seite Fragebogen(int nummer) { return static_cast<Seite>(nummer); }
+inline Seite SeiteVonFragebogen(int nummer) { return static_cast<Seite>(nummer); }
 
 struct OptionEintrag {
     std::string_view name;     // `optjaFrage9`, `opt2Frage12`, `optKalkFrage3`

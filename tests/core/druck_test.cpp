@@ -169,9 +169,9 @@ struct Druckseite : ::testing::Test {
         std::vector<std::string> ablauf;
         for (const auto& v : drucker.vorgaenge) {
             switch (v.art) {
-            case Vorgang::Art::Eintrag: ablauf.push_back(v.eintrag); break;
-            case Vorgang::Art::Dokumentende: ablauf.push_back("<Dokumentende>"); break;
-            case Vorgang::Art::Seitenbild: {
+            case Vorgang::Vorgangsart::Eintrag: ablauf.push_back(v.eintrag); break;
+            case Vorgang::Vorgangsart::Dokumentende: ablauf.push_back("<Dokumentende>"); break;
+            case Vorgang::Vorgangsart::Seitenbild: {
                 std::string bild = v.bild.seite == Seite::Ausdruck ? "<Seitenbild frmAusdruck>" : "<Seitenbild ?>";
                 for (const auto& [name, text] : v.bild.labels) bild += " " + name + "=" + text;
                 ablauf.push_back(bild);

@@ -96,7 +96,7 @@ TEST(Eingabe, FastBackThenForwardLeavesOneQuestionnaireShown) {
     programm.Widget<QAbstractButton>(Seite::Fragebogen3, "cmdWeiterForm3")->animateClick();
     QTest::qWait(400);
     int gezeigt = 0;
-    for (int p = 1; p <= 8; ++p) gezeigt += programm.ui.Sichtbar(Fragebogen(p)) ? 1 : 0;
+    for (int p = 1; p <= 8; ++p) gezeigt += programm.ui.Sichtbar(SeiteVonFragebogen(p)) ? 1 : 0;
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(programm.dialog.VordersteSeite(), Seite::Fragebogen2);
 }
@@ -157,7 +157,7 @@ TEST_F(EingabeTest, KeysOnFocusedControls) {
         Liste gewaehlt;
         if (IstFragebogen(f.seite))
             for (const auto& e : Aufbau(f.seite).elemente)
-                if (e.art == Art::Option && ui.Gewaehlt(f.seite, e.name)) gewaehlt.push_back(e.name);
+                if (e.art == Elementart::Option && ui.Gewaehlt(f.seite, e.name)) gewaehlt.push_back(e.name);
         EXPECT_EQ(gewaehlt, f.gewaehltDanach);
         ui.Verbergen(f.seite);
     }

@@ -103,8 +103,8 @@ struct Programm {
         for (int p = 1; p <= bis; ++p) {
             const auto& daten = FragebogenDaten(p);
             for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
-                Klicke(Fragebogen(p), Frage(q).optionen[0].name);
-            if (p < bis) Klicke(Fragebogen(p), "cmdWeiterForm" + std::to_string(p));
+                Klicke(SeiteVonFragebogen(p), Frage(q).optionen[0].name);
+            if (p < bis) Klicke(SeiteVonFragebogen(p), "cmdWeiterForm" + std::to_string(p));
         }
     }
 };

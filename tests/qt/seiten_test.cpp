@@ -91,15 +91,15 @@ TEST_F(SeitenTest, EveryControlCarriesItsCatalogueNameAndCaption) {
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(ui.Text(seite, e.name), e.text);
             EXPECT_EQ(ui.ElementSichtbar(seite, e.name), e.sichtbar);
-            if (e.art == Art::Knopf) {
+            if (e.art == Elementart::Knopf) {
                 EXPECT_EQ(static_cast<QPushButton*>(w)->text().toStdString(), e.text);  // with its "&"
-            } else if (e.art == Art::Rahmen) {
+            } else if (e.art == Elementart::Rahmen) {
                 EXPECT_EQ(static_cast<QGroupBox*>(w)->title().toStdString(), e.text);
             } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
                 EXPECT_EQ(text->toPlainText().toStdString(), e.text);  // a result text
-            } else if (e.art == Art::Label) {
+            } else if (e.art == Elementart::Label) {
                 EXPECT_EQ(static_cast<QLabel*>(w)->text().toStdString(), e.text);
-            } else if (e.art == Art::Option) {
+            } else if (e.art == Elementart::Option) {
                 // The radio button belongs to the frame of its question.
                 auto* rahmen = fenster->findChild<QGroupBox*>(QString::fromStdString(FrameName(e.frage)));
                 ASSERT_NE(rahmen, nullptr);

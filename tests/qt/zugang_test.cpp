@@ -69,16 +69,16 @@ TEST(Zugang, ActionsOnOptionsClickOnceLaterAndStoreWhatThePageShows) {
 TEST(Zugang, PagesAreWindowsAndEveryOptionIsNamedByItsCaptionAndTiedToItsQuestion) {
     QtOberflaeche ui;
     for (int p = 1; p <= 8; ++p) {
-        ui.Erzeugen(Fragebogen(p));
+        ui.Erzeugen(SeiteVonFragebogen(p));
         // A page is announced as a window with its caption.
-        QAccessibleInterface* seite = Zugang(ui.Fenster(Fragebogen(p)));
+        QAccessibleInterface* seite = Zugang(ui.Fenster(SeiteVonFragebogen(p)));
         EXPECT_EQ(seite->role(), QAccessible::Window);
         EXPECT_EQ(seite->text(QAccessible::Name), Q(FragebogenDaten(p).caption));
     }
     for (int q = ErsteFrage; q <= LetzteFrage; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
         const auto& frage = Frage(q);
-        QWidget* seite = ui.Fenster(Fragebogen(FragebogenVonFrage(q)));
+        QWidget* seite = ui.Fenster(SeiteVonFragebogen(FragebogenVonFrage(q)));
         auto* rahmen = seite->findChild<QGroupBox*>(Q(FrameName(q)));
         ASSERT_NE(rahmen, nullptr);
         // The frame is heard with its question; on screen it keeps its short caption.

@@ -126,21 +126,21 @@ private:
         imKommentar_ = false;
         if (anzahl == 0) return true;
         const std::string& wort = worte_[0];
-        Schritt s{Schritt::Art::Zustand, false, std::nullopt, zeile_, {}};
+        Schritt s{Schritt::Schrittart::Zustand, false, std::nullopt, zeile_, {}};
         if (wort == "click") {
             if (anzahl != 3) return Fehler("click takes two words, a page and a control");
-            s.art = Schritt::Art::Klick;
+            s.art = Schritt::Schrittart::Klick;
             s.seite = SeiteAusName(worte_[1]);
             if (s.seite)
                 if (const auto stelle = Stelle(*s.seite, worte_[2])) s.element = Aufbau(*s.seite).elemente[*stelle].name;
         } else if (wort == "close") {
             if (anzahl != 2) return Fehler("close takes one word, a page");
-            s.art = Schritt::Art::Schliessen;
+            s.art = Schritt::Schrittart::Schliessen;
             s.seite = SeiteAusName(worte_[1]);
         } else if (wort == "reply") {
             if (anzahl != 2 || (worte_[1] != "yes" && worte_[1] != "no"))
                 return Fehler("reply takes one word, yes or no");
-            s.art = Schritt::Art::Antwort;
+            s.art = Schritt::Schrittart::Antwort;
             s.ja = worte_[1] == "yes";
         } else if (wort == "dump") {
             if (anzahl != 1) return Fehler("dump takes no further words");

@@ -14,8 +14,8 @@
 namespace quellwart {
 
 struct Schritt {
-    enum class Art : std::uint8_t { Klick, Schliessen, Antwort, Zustand };
-    Art art;
+    enum class Schrittart : std::uint8_t { Klick, Schliessen, Antwort, Zustand };
+    Schrittart art;
     bool ja = false;             // Antwort: "reply yes"
     std::optional<Seite> seite;  // Klick, Schliessen: the page named, when it is one
     std::uint64_t zeile = 0;     // line in the file, from 1

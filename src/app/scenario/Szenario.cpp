@@ -104,10 +104,10 @@ public:
         bedienung_.Aufraeumen();
         for (const auto& s : schritte) {
             switch (s.art) {
-            case Schritt::Art::Antwort: boxen_.antworten.push_back(s.ja); break;
-            case Schritt::Art::Zustand: Zustand(); break;
-            case Schritt::Art::Klick: Klick(s); break;
-            case Schritt::Art::Schliessen: Schliessen(s); break;
+            case Schritt::Schrittart::Antwort: boxen_.antworten.push_back(s.ja); break;
+            case Schritt::Schrittart::Zustand: Zustand(); break;
+            case Schritt::Schrittart::Klick: Klick(s); break;
+            case Schritt::Schrittart::Schliessen: Schliessen(s); break;
             }
         }
         Zustand();
@@ -144,7 +144,7 @@ private:
         const auto stelle = s.element.empty() ? std::nullopt : Stelle(*seite, s.element);
         if (!stelle) return Abgelehnt(s);
         const Steuerelement& e = Aufbau(*seite).elemente[*stelle];
-        const bool klickbar = e.art == Art::Knopf || e.art == Art::Option;
+        const bool klickbar = e.art == Elementart::Knopf || e.art == Elementart::Option;
         if (!klickbar || !ui_.ElementSichtbar(*seite, e.name)) return Abgelehnt(s);
         bedienung_.Klicke(*seite, e.name);
         NachAktion();
@@ -158,7 +158,7 @@ private:
     }
 
     void Druckvorgang(const AufzeichnenderDrucker::Vorgang& v) {
-        using A = AufzeichnenderDrucker::Vorgang::Art;
+        using A = AufzeichnenderDrucker::Vorgang::Vorgangsart;
         if (v.art == A::Eintrag) {
             aus_ << "{\"event\":\"print\",\"item\":" << JsonText(v.eintrag) << "}\n";
         } else if (v.art == A::Dokumentende) {
@@ -193,7 +193,7 @@ private:
                 aus_ << ",\"chosen\":[";
                 bool erstesGewaehlt = true;
                 for (const auto& e : Aufbau(seite).elemente) {
-                    if (e.art != Art::Option || !ui_.Gewaehlt(seite, e.name)) continue;
+                    if (e.art != Elementart::Option || !ui_.Gewaehlt(seite, e.name)) continue;
                     aus_ << (erstesGewaehlt ? "" : ",") << JsonText(e.name);
                     erstesGewaehlt = false;
                 }

@@ -13,7 +13,7 @@ namespace quellwart {
 class AufzeichnenderDrucker : public Drucker {
 public:
     struct Vorgang {
-        enum class Art { Eintrag, Dokumentende, Seitenbild } art;
+        enum class Vorgangsart { Eintrag, Dokumentende, Seitenbild } art;
         std::string eintrag;  // for Eintrag
         Seitenbild bild{};    // for Seitenbild
     };
@@ -22,15 +22,15 @@ public:
         if (weiter) weiter->BeginneDruck(ziel);
     }
     void DruckeEintrag(std::string_view eintrag) override {
-        Melde({Vorgang::Art::Eintrag, std::string(eintrag)});
+        Melde({Vorgang::Vorgangsart::Eintrag, std::string(eintrag)});
         if (weiter) weiter->DruckeEintrag(eintrag);
     }
     void BeendeDokument() override {
-        Melde({Vorgang::Art::Dokumentende, {}});
+        Melde({Vorgang::Vorgangsart::Dokumentende, {}});
         if (weiter) weiter->BeendeDokument();
     }
     void DruckeSeitenbild(const Seitenbild& bild) override {
-        Melde({Vorgang::Art::Seitenbild, {}, bild});
+        Melde({Vorgang::Vorgangsart::Seitenbild, {}, bild});
         if (weiter) weiter->DruckeSeitenbild(bild);
     }
     void DruckAbgeschlossen() override {

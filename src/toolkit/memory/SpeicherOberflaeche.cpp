@@ -69,9 +69,9 @@ bool SpeicherOberflaeche::Sichtbar(Seite seite) const {
 
 void SpeicherOberflaeche::Waehlen(Seite seite, std::string_view option) {
     auto& gewaehlte = Finde(seite, option);
-    assert(gewaehlte.art == Art::Option);
+    assert(gewaehlte.art == Elementart::Option);
     for (auto& e : Zustand(seite).elemente)
-        if (e.art == Art::Option && e.frage == gewaehlte.frage) e.gewaehlt = false;
+        if (e.art == Elementart::Option && e.frage == gewaehlte.frage) e.gewaehlt = false;
     gewaehlte.gewaehlt = true;
     if (empfaenger_) empfaenger_->Klick(seite, option);
 }
@@ -110,9 +110,9 @@ bool SpeicherOberflaeche::JaNeinFrage(std::string_view text, std::string_view ti
 
 void SpeicherOberflaeche::Klicke(Seite seite, std::string_view element) {
     const auto& e = Finde(seite, element);
-    if (e.art == Art::Option)
+    if (e.art == Elementart::Option)
         Waehlen(seite, element);  // a user's choice raises the click as a program choice does
-    else if (e.art == Art::Knopf && empfaenger_)
+    else if (e.art == Elementart::Knopf && empfaenger_)
         empfaenger_->Klick(seite, element);
 }
 

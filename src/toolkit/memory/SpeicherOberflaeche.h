@@ -47,7 +47,7 @@ public:
 
 private:
     struct Element {
-        Art art;
+        Elementart art;
         int frage;
         std::string text;
         bool sichtbar;

@@ -79,7 +79,7 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
         QWidget* widget = nullptr;
         QLabel* beschriftung = nullptr;
         switch (e.art) {
-        case Art::Label: {
+        case Elementart::Label: {
             if (IstErgebnistext(seite_, e.name)) {
                 auto* ergebnis = new Ergebnistext(seite_ == Seite::Auswertung ? Ergebnistext::Form::Absaetze
                                                                               : Ergebnistext::Form::Uebersicht,
@@ -106,7 +106,7 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             widget = label;
             break;
         }
-        case Art::Knopf: {
+        case Elementart::Knopf: {
             auto* knopf = new QPushButton(text, this);
             knopf->setAutoDefault(false);
             const std::string name = e.name;
@@ -116,7 +116,7 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             widget = knopf;
             break;
         }
-        case Art::Option: {
+        case Elementart::Option: {
             auto* knopf = new Optionsknopf(this);
             knopf->setAccessibleName(text);
             const std::string name = e.name;
@@ -135,10 +135,10 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             widget = knopf;
             break;
         }
-        case Art::Rahmen:
+        case Elementart::Rahmen:
             widget = new QGroupBox(text, this);
             break;
-        case Art::Linie: {
+        case Elementart::Linie: {
             auto* linie = new QFrame(this);
             linie->setFrameShape(QFrame::VLine);
             linie->setFrameShadow(QFrame::Sunken);
@@ -203,7 +203,7 @@ const QtSeite::Element& QtSeite::Finde(std::string_view name) const {
 
 Optionsknopf* QtSeite::Option(std::string_view name) const {
     const auto& e = Finde(name);
-    if (e.art != Art::Option)
+    if (e.art != Elementart::Option)
         qFatal("%.*s is no option button", static_cast<int>(name.size()), name.data());
     return static_cast<Optionsknopf*>(e.widget);
 }
@@ -221,7 +221,7 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     e.text = std::string(text);
     const QString q = Q(text);
     switch (e.art) {
-    case Art::Label:
+    case Elementart::Label:
         if (auto* ergebnis = dynamic_cast<Ergebnistext*>(e.widget)) {
             ergebnis->SetzeText(q);
         } else {
@@ -230,17 +230,17 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
             if (IstWechselueberschrift(seite_, element)) Finde(auswertung::Ergebnis).widget->setAccessibleName(q);
         }
         break;
-    case Art::Knopf:
+    case Elementart::Knopf:
         static_cast<QPushButton*>(e.widget)->setText(q);
         break;
-    case Art::Option:
+    case Elementart::Option:
         e.beschriftung->setText(q);
         e.widget->setAccessibleName(q);
         break;
-    case Art::Rahmen:
+    case Elementart::Rahmen:
         static_cast<QGroupBox*>(e.widget)->setTitle(q);
         break;
-    case Art::Linie:
+    case Elementart::Linie:
         break;
     }
     if (e.frage) BenenneFrage(e.frage);
@@ -267,7 +267,7 @@ bool QtSeite::ElementSichtbar(std::string_view element) const { return !Finde(el
 QAbstractButton* QtSeite::Knopf(std::string_view element) const {
     const auto it = elemente_.find(element);
     if (it == elemente_.end()) return nullptr;
-    if (it->second.art != Art::Knopf && it->second.art != Art::Option) return nullptr;
+    if (it->second.art != Elementart::Knopf && it->second.art != Elementart::Option) return nullptr;
     return static_cast<QAbstractButton*>(it->second.widget);
 }
 
@@ -279,7 +279,7 @@ bool QtSeite::Bedienbar(std::string_view element) const {
 void QtSeite::Fokussiere(std::string_view element) {
     const auto& e = Finde(element);
     QWidget* ziel = e.widget;
-    if (e.art == Art::Rahmen) {
+    if (e.art == Elementart::Rahmen) {
         ziel = nullptr;
         for (const auto& o : Frage(e.frage).optionen) {
             Optionsknopf* option = Option(o.name);

@@ -61,7 +61,7 @@ protected:
 
 private:
     struct Element {
-        quellwart::Art art;
+        quellwart::Elementart art;
         int frage;
         std::string text;            // the caption exactly as it was set
         QWidget* widget;             // label, button, radio button, frame or line

@@ -237,7 +237,7 @@ void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau) {
     zeile->setContentsMargins(12, 6, 12, 6);
     bool erster = true;
     for (const auto& e : aufbau.elemente) {
-        if (e.art != Art::Knopf) continue;
+        if (e.art != Elementart::Knopf) continue;
         if (!erster) zeile->addStretch(1);
         auto* knopf = Finde(e.name).widget;
         knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
@@ -262,7 +262,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     if (spalten) {
         std::vector<QWidget*> linien;
         for (const auto& e : Aufbau(seite_).elemente)
-            if (e.art == Art::Linie) linien.push_back(Finde(e.name).widget);
+            if (e.art == Elementart::Linie) linien.push_back(Finde(e.name).widget);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(4);
         std::vector<std::pair<QWidget*, int>> zellen;  // each column and its share
@@ -314,21 +314,21 @@ void QtSeite::OrdneStartseiteAn() {
     auto* titelZelle = new Zelle;
     auto* titelLayout = new QVBoxLayout(titelZelle);
     titelLayout->setContentsMargins(0, 0, 0, 0);
-    titelLayout->addWidget(Finde("lblStart").widget);
+    titelLayout->addWidget(Finde(start::TitelName).widget);
     titelZeile->addStretch(15);
     titelZeile->addWidget(titelZelle, 70);
     titelZeile->addStretch(15);
     spalte->addLayout(titelZeile);
 
-    spalte->addWidget(Finde("Autor").widget);
-    spalte->addWidget(Finde("Haftung").widget);
-    static_cast<QLabel*>(Finde("Haftung").widget)->setAlignment(Qt::AlignCenter);
+    spalte->addWidget(Finde(start::AutorName).widget);
+    spalte->addWidget(Finde(start::HaftungName).widget);
+    static_cast<QLabel*>(Finde(start::HaftungName).widget)->setAlignment(Qt::AlignCenter);
     spalte->addSpacing(24);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(48);
     knoepfe->addStretch(1);
-    for (const char* name : {"cmdStart", "cmdEnde"}) {
+    for (std::string_view name : {start::KnopfStartName, start::KnopfEndeName}) {
         auto* knopf = Finde(name).widget;
         knopf->setMinimumSize(std::max(240, knopf->sizeHint().width() + 40), 72);
         knoepfe->addWidget(knopf);
@@ -350,7 +350,7 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
         rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
     }
     // The title box of the start page is about a quarter of the page high.
-    if (seite_ == Seite::Start) Finde("lblStart").widget->setMinimumHeight(event->size().height() / 4);
+    if (seite_ == Seite::Start) Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
 }
 
 void QtSeite::OrdneUebersichtAn() {
@@ -382,7 +382,7 @@ void QtSeite::OrdneAuswertungAn() {
     // switch buttons share their place, only one of them is visible.
     std::vector<std::string_view> knoepfe;
     for (const auto& e : Aufbau(seite_).elemente)
-        if (e.art == Art::Knopf) knoepfe.push_back(e.name);
+        if (e.art == Elementart::Knopf) knoepfe.push_back(e.name);
     int breite = 160;
     for (auto name : knoepfe) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
     auto* knopfzeile = new QHBoxLayout;
