@@ -24,6 +24,8 @@ optionen = {int(q): re.findall(r'\{"(opt\w+)"', body)
             for q, body in re.findall(r"OptionenFrage(\d+)\[\] = \{(.*?)\};", katalog, re.S)}
 bereich = {int(n): (int(a), int(b)) for n, a, b in
            re.findall(r'\{(\d), "Fragebogen \d", "\w+", "[^"]*", (\d+), (\d+)\}', katalog)}
+# steps after which another page may be in front
+SEITENWECHSEL = r"cmd(Start|Ende|Weiter|Zurück|Auswertung|Abbruch|Beenden|Antwortenübersicht)|^close "
 AUSWERTUNG = ["cmdMaßnahmen", "cmdBeschreibung", "cmdAntwortenübersicht", "cmdDruckenAuswertung",
               "cmdBeendenAuswertung"]
 
@@ -33,7 +35,10 @@ def antworte_seite(r, seite):
     fragen = list(range(a, b + 1))
     if r.random() < 0.3:
         r.shuffle(fragen)
-    return ["click frmFragebogen%d %s" % (seite, r.choice(optionen[q])) for q in fragen]
+    # Half the time the first option, which rules refuse less often, so that more
+    # sessions get through to the evaluation page.
+    return ["click frmFragebogen%d %s" % (seite, optionen[q][0] if r.random() < 0.5 else r.choice(optionen[q]))
+            for q in fragen]
 
 
 def schritte_fuer(r, front):
@@ -110,8 +115,10 @@ def fronten(runner, sitzungen):
             with open(namen[-1], "w", encoding="utf-8") as f:
                 f.write("\n".join(s) + "\n")
         aus = subprocess.run([runner, "--backend=model"] + namen, capture_output=True, text=True).stdout
+    # With one file the runner prints no "scenario" line.
+    teile = aus.split('{"event":"scenario"')[1:] if len(sitzungen) > 1 else [aus]
     ergebnis = []
-    for teil in aus.split('{"event":"scenario"')[1:]:
+    for teil in teile:
         if '{"event":"end"}' in teil:
             ergebnis.append(None)
         else:
@@ -126,13 +133,16 @@ def main():
     runner = sys.argv[4] if len(sys.argv) > 4 else None
     if runner:
         sitzungen = [["click frmStart cmdStart"] for _ in range(anzahl)]
-        laengen = [r.randint(15, 140) for _ in range(anzahl)]
+        laengen = [r.randint(30, 260) for _ in range(anzahl)]
         offen = list(range(anzahl))
         while offen:
             for i, front in zip(offen, fronten(runner, [sitzungen[i] for i in offen])):
-                sitzungen[i] += schritte_fuer(r, front) or ["#"]
-                if front and front.startswith("frmFragebogen") and r.random() < 0.5:
-                    sitzungen[i] += schritte_fuer(r, front)
+                # steps for this page until one may change the page in front
+                for _ in range(12):
+                    neu = schritte_fuer(r, front) or ["#"]
+                    sitzungen[i] += neu
+                    if front is None or any(re.search(SEITENWECHSEL, s) for s in neu):
+                        break
             offen = [i for i in offen if len(sitzungen[i]) < laengen[i] and sitzungen[i][-1] != "#"]
     else:
         sitzungen = [blind(r) for _ in range(anzahl)]
