@@ -260,6 +260,32 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
                                     "_" + std::to_string(qRound(info.param.faktor * 10));
                          });
 
+TEST(Spaltenseiten, RollenSeitwaertsWoDieLaengstenWoerterNichtPassen) {
+    // Narrower than the columns' longest words together: every column keeps its longest
+    // word, and the page scrolls sideways instead.
+    for (const Seite seite : {Seite::Fragebogen6, Seite::Fragebogen7}) {
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        testhilfe::Protokoll protokoll;
+        QtOberflaeche ui;
+        ui.SetzeEmpfaenger(&protokoll);
+        ui.Erzeugen(seite);
+        QWidget* fenster = ui.Fenster(seite);
+        fenster->show();
+        fenster->resize(600, 500);
+        QApplication::processEvents();
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        auto* bereich = fenster->findChild<QScrollArea*>();
+        ASSERT_NE(bereich, nullptr);
+        EXPECT_GT(bereich->widget()->width(), bereich->viewport()->width());
+        EXPECT_TRUE(bereich->horizontalScrollBar()->isVisible());
+        for (auto* rahmen : fenster->findChildren<QGroupBox*>()) {
+            EXPECT_GE(rahmen->width(), rahmen->minimumSizeHint().width()) << rahmen->objectName().toStdString();
+        }
+        PruefeNichtsAbgeschnitten(fenster);
+    }
+}
+
 TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
     struct Fall {
         Seite seite;
