@@ -7,10 +7,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
 
 #include "evaluation/AuswertungSeite.h"
 #include "qt_testhilfe.h"
@@ -157,6 +160,97 @@ TEST_P(AnordnungTest, TheEvaluationTextKeepsItsPlaceAndShowsFromItsTopAfterASwit
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);
 }
 
+// Pages 6 and 7: every column keeps its relative width where its longest word fits
+// it; a column that needs more has its longest word's width and the others share the
+// rest in their proportions. The page scrolls sideways only where the longest words
+// together are wider than the window.
+TEST_P(AnordnungTest, SpaltenHaltenIhreAnteileSoweitDasLaengsteWortReicht) {
+    struct Anteil {
+        int frage, breite;
+    };
+    const std::vector<Anteil> anteile = {{22, 2175}, {23, 2295}, {24, 2295}, {25, 2295}, {26, 5175}, {27, 4575},
+                                         {28, 1815}, {29, 2055}, {30, 2415}, {31, 1935}, {32, 1215}};
+    for (const int fragebogen : {6, 7}) {
+        SCOPED_TRACE(fragebogen);
+        const Seite seite = SeiteVonFragebogen(fragebogen);
+        QWidget* fenster = Zeige(seite);
+        auto* bereich = fenster->findChild<QScrollArea*>();
+        ASSERT_NE(bereich, nullptr);
+        struct Spalte {
+            int breite, wort, anteil;
+        };
+        std::vector<Spalte> spalten;
+        int woerter = 0;  // the width the columns need at least, with what stands between them
+        for (const auto& [frage, anteil] : anteile) {
+            auto* rahmen = fenster->findChild<QWidget*>(QString::fromStdString(FrameName(frage)));
+            if (!rahmen || rahmen->window() != fenster) continue;
+            spalten.push_back({rahmen->width(), rahmen->minimumSizeHint().width(), anteil});
+            woerter += rahmen->minimumSizeHint().width();
+        }
+        ASSERT_GE(spalten.size(), 5u);
+        const int zwischen = bereich->widget()->width() - std::accumulate(spalten.begin(), spalten.end(), 0,
+                                                                          [](int s, const Spalte& z) { return s + z.breite; });
+        if (woerter + zwischen <= bereich->viewport()->width()) {
+            EXPECT_LE(bereich->widget()->width(), bereich->viewport()->width());
+            EXPECT_FALSE(bereich->horizontalScrollBar()->isVisible());
+        }
+        // Pixels per share of the columns wider than their longest word: the same for all
+        // of them, and none of the others would reach its longest word at that rate.
+        double groesste = 0, kleinste = 1e9;
+        for (const auto& s : spalten) {
+            EXPECT_GE(s.breite, s.wort);
+            if (s.breite > s.wort + 1) {
+                groesste = std::max(groesste, double(s.breite) / s.anteil);
+                kleinste = std::min(kleinste, double(s.breite) / s.anteil);
+            }
+        }
+        if (groesste == 0) continue;
+        EXPECT_LE((groesste - kleinste) * 5175, 3.0);
+        for (const auto& s : spalten) {
+            if (s.breite <= s.wort + 1) {
+                EXPECT_GE(s.wort + 2, kleinste * s.anteil);
+            }
+        }
+    }
+}
+
+// Where a page is wider than its content's column, the buttons under it stand in that
+// column: those of a questionnaire from the left edge of its frames to their right edge,
+// the summary's button at the right edge of its text.
+TEST_P(AnordnungTest, KnoepfeStehenInDerInhaltsspalte) {
+    const auto platz = [](QWidget* fenster, QWidget* w) { return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()); };
+    for (int i = 0; i < SeitenAnzahl; ++i) {
+        const auto seite = static_cast<Seite>(i);
+        if (!IstFragebogen(seite) && seite != Seite::Antwortenuebersicht) continue;
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        QWidget* fenster = Zeige(seite);
+        QRect inhalt;  // the frames, or the summary's text
+        if (seite == Seite::Antwortenuebersicht) {
+            inhalt = platz(fenster, Ergebnistext(ui, seite, uebersicht::TextLabel));
+        } else {
+            for (auto* rahmen : fenster->findChildren<QGroupBox*>())
+                if (rahmen->isVisibleTo(fenster)) inhalt |= platz(fenster, rahmen);
+        }
+        QRect knoepfe;
+        for (auto* knopf : fenster->findChildren<QPushButton*>())
+            if (knopf->isVisibleTo(fenster)) knoepfe |= platz(fenster, knopf);
+        ASSERT_FALSE(inhalt.isEmpty());
+        ASSERT_FALSE(knoepfe.isEmpty());
+        // A scrolled content centres in its view, which its vertical scroll bar narrows.
+        auto* bereich = fenster->findChild<QScrollArea*>();
+        const int versatz =
+            bereich && bereich->verticalScrollBar()->isVisible() ? bereich->verticalScrollBar()->width() : 0;
+        EXPECT_LE(std::abs(knoepfe.right() - inhalt.right()), 1 + versatz);
+        if (IstFragebogen(seite)) {
+            EXPECT_LE(std::abs(knoepfe.left() - inhalt.left()), 1 + versatz);
+        } else {
+            EXPECT_GE(knoepfe.left(), inhalt.left());
+        }
+        ui.Zerstoeren(seite);
+        ui.Aufraeumen();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
                          testing::Values(Bildschirm{1024, 768, 1}, Bildschirm{1280, 720, 1}, Bildschirm{1366, 768, 1},
                                          Bildschirm{1920, 1080, 1}, Bildschirm{1024, 600, 1},
@@ -165,6 +259,32 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
                              return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe) +
                                     "_" + std::to_string(qRound(info.param.faktor * 10));
                          });
+
+TEST(Spaltenseiten, RollenSeitwaertsWoDieLaengstenWoerterNichtPassen) {
+    // Narrower than the columns' longest words together: every column keeps its longest
+    // word, and the page scrolls sideways instead.
+    for (const Seite seite : {Seite::Fragebogen6, Seite::Fragebogen7}) {
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        testhilfe::Protokoll protokoll;
+        QtOberflaeche ui;
+        ui.SetzeEmpfaenger(&protokoll);
+        ui.Erzeugen(seite);
+        QWidget* fenster = ui.Fenster(seite);
+        fenster->show();
+        fenster->resize(600, 500);
+        QApplication::processEvents();
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        auto* bereich = fenster->findChild<QScrollArea*>();
+        ASSERT_NE(bereich, nullptr);
+        EXPECT_GT(bereich->widget()->width(), bereich->viewport()->width());
+        EXPECT_TRUE(bereich->horizontalScrollBar()->isVisible());
+        for (auto* rahmen : fenster->findChildren<QGroupBox*>()) {
+            EXPECT_GE(rahmen->width(), rahmen->minimumSizeHint().width()) << rahmen->objectName().toStdString();
+        }
+        PruefeNichtsAbgeschnitten(fenster);
+    }
+}
 
 TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
     struct Fall {

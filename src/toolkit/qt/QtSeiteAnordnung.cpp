@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "evaluation/AuswertungSeite.h"
@@ -94,6 +93,8 @@ constexpr int TwipsProPixel = 15;  // at 96 dots per inch
 constexpr int ErgebnisBreite = 12795;
 constexpr int UebersichtBreite = 16200;
 constexpr int FragebogenBreite = 17400;
+// Left and right margin of a questionnaire's column, in pixels.
+constexpr int FragebogenRand = 16;
 
 int Pixel(const QWidget& w, int twips) { return twips * w.logicalDpiX() / 1440; }
 
@@ -105,6 +106,15 @@ QHBoxLayout* Zentriert(QWidget* w) {
     zeile->addWidget(w, 1000);
     zeile->addStretch(1);
     return zeile;
+}
+
+// A row that holds the layout in a column of at most the width, centred: the buttons
+// under a page's content stand in the content's column, not at the window's edges.
+QHBoxLayout* Zentriert(QLayout* inhalt, int maxBreite) {
+    auto* spalte = new QWidget;
+    spalte->setLayout(inhalt);
+    spalte->setMaximumWidth(maxBreite);
+    return Zentriert(spalte);
 }
 
 enum class Optionsform {
@@ -232,9 +242,10 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
 }
 
 void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau) {
-    // Forward, back and cancel, spread across the page.
+    // Forward, back and cancel, spread across the questionnaire's column, their outer
+    // edges in line with the frames above them.
     auto* zeile = new QHBoxLayout;
-    zeile->setContentsMargins(12, 6, 12, 6);
+    zeile->setContentsMargins(FragebogenRand, 6, FragebogenRand, 6);
     bool erster = true;
     for (const auto& e : aufbau.elemente) {
         if (e.art != Elementart::Knopf) continue;
@@ -244,7 +255,7 @@ void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau) {
         zeile->addWidget(knopf);
         erster = false;
     }
-    ziel->addLayout(zeile);
+    ziel->addLayout(Zentriert(zeile, Pixel(*this, FragebogenBreite)));
 }
 
 void QtSeite::OrdneFragebogenAn(int fragebogen) {
@@ -253,7 +264,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
 
     auto* inhalt = new QWidget;
     auto* spalte = new QVBoxLayout(inhalt);
-    spalte->setContentsMargins(16, 12, 16, 12);
+    spalte->setContentsMargins(FragebogenRand, 12, FragebogenRand, 12);
     spalte->setSpacing(10);
     if (fragebogen == 5) spalte->addSpacing(28);  // this heading stands a little lower
     FuegeLabel(spalte, Finde(daten.ueberschriftName).widget);
@@ -265,7 +276,11 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             if (e.art == Elementart::Linie) linien.push_back(Finde(e.name).widget);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(4);
-        std::vector<std::pair<QWidget*, int>> zellen;  // each column and its share
+        // Each column's stretch is its relative width and its size hint its longest word
+        // (Zelle): the row gives every column its share of the width, and a column whose
+        // longest word needs more keeps that word's width while the others share the rest
+        // in their proportions. Only where the longest words together are wider than the
+        // page does the content get wider than its view and scroll sideways.
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
             if (q > daten.ersteFrage) {
                 const auto l = static_cast<std::size_t>(q - daten.ersteFrage - 1);
@@ -276,20 +291,8 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             zellLayout->setContentsMargins(0, 0, 0, 0);
             zellLayout->addWidget(Rahmeninhalt(q, true));
             reihe->addWidget(zelle, Spaltenbreite(q));
-            zellen.emplace_back(zelle, Spaltenbreite(q));
         }
         spalte->addLayout(reihe);
-        // The columns keep their relative widths: where a column's longest word would not
-        // fit its share, the content is made wider as a whole and the page scrolls.
-        int anteile = 0;
-        int fest = spalte->contentsMargins().left() + spalte->contentsMargins().right() +
-                   reihe->spacing() * (reihe->count() - 1);
-        for (auto* linie : linien) fest += linie->sizeHint().width();
-        for (const auto& [zelle, anteil] : zellen) anteile += anteil;
-        double noetig = 0;
-        for (const auto& [zelle, anteil] : zellen)
-            noetig = std::max(noetig, double(zelle->minimumSizeHint().width()) * anteile / anteil);
-        inhalt->setMinimumWidth(fest + static_cast<int>(std::ceil(noetig)));
     } else {
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) spalte->addWidget(Rahmeninhalt(q, false));
     }
@@ -357,7 +360,9 @@ void QtSeite::OrdneUebersichtAn() {
     auto* text = Finde(uebersicht::TextLabel).widget;
     text->setMaximumWidth(Pixel(*this, UebersichtBreite));
 
+    // The button at the right edge of the text's column.
     auto* unten = new QHBoxLayout;
+    unten->setContentsMargins(0, 0, 0, 0);
     unten->addStretch(1);
     auto* knopf = Finde(uebersicht::Knopf).widget;
     knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
@@ -366,7 +371,7 @@ void QtSeite::OrdneUebersichtAn() {
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 12, 12, 12);
     seitenLayout->addLayout(Zentriert(text), 1);
-    seitenLayout->addLayout(unten);
+    seitenLayout->addLayout(Zentriert(unten, Pixel(*this, UebersichtBreite)));
 }
 
 void QtSeite::OrdneAuswertungAn() {
