@@ -91,7 +91,7 @@ private:
     QScrollArea* Rollbereich(QWidget* inhalt, int maxBreite);
     QWidget* Rahmeninhalt(int frage, bool spalten);
     QLayout* OptionMitBeschriftung(std::string_view option, bool dehnbar);
-    void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau);
+    void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breite);
     // Places the print page's labels; after a text change only that label is measured.
     void PasseAusdruckAn(std::string_view geaendert = {});
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "evaluation/AuswertungSeite.h"
@@ -241,7 +242,7 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     return rahmen;
 }
 
-void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau) {
+void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breite) {
     // Forward, back and cancel, spread across the questionnaire's column, their outer
     // edges in line with the frames above them.
     auto* zeile = new QHBoxLayout;
@@ -255,7 +256,7 @@ void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau) {
         zeile->addWidget(knopf);
         erster = false;
     }
-    ziel->addLayout(Zentriert(zeile, Pixel(*this, FragebogenBreite)));
+    ziel->addLayout(Zentriert(zeile, breite));
 }
 
 void QtSeite::OrdneFragebogenAn(int fragebogen) {
@@ -276,11 +277,7 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             if (e.art == Elementart::Linie) linien.push_back(Finde(e.name).widget);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(4);
-        // Each column's stretch is its relative width and its size hint its longest word
-        // (Zelle): the row gives every column its share of the width, and a column whose
-        // longest word needs more keeps that word's width while the others share the rest
-        // in their proportions. Only where the longest words together are wider than the
-        // page does the content get wider than its view and scroll sideways.
+        std::vector<std::pair<QWidget*, int>> zellen;  // each column and its share
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
             if (q > daten.ersteFrage) {
                 const auto l = static_cast<std::size_t>(q - daten.ersteFrage - 1);
@@ -291,8 +288,20 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             zellLayout->setContentsMargins(0, 0, 0, 0);
             zellLayout->addWidget(Rahmeninhalt(q, true));
             reihe->addWidget(zelle, Spaltenbreite(q));
+            zellen.emplace_back(zelle, Spaltenbreite(q));
         }
         spalte->addLayout(reihe);
+        // The columns keep their relative widths: where a column's longest word would not
+        // fit its share, the content is made wider as a whole and the page scrolls.
+        int anteile = 0;
+        int fest = spalte->contentsMargins().left() + spalte->contentsMargins().right() +
+                   reihe->spacing() * (reihe->count() - 1);
+        for (auto* linie : linien) fest += linie->sizeHint().width();
+        for (const auto& [zelle, anteil] : zellen) anteile += anteil;
+        double noetig = 0;
+        for (const auto& [zelle, anteil] : zellen)
+            noetig = std::max(noetig, double(zelle->minimumSizeHint().width()) * anteile / anteil);
+        inhalt->setMinimumWidth(fest + static_cast<int>(std::ceil(noetig)));
     } else {
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) spalte->addWidget(Rahmeninhalt(q, false));
     }
@@ -301,8 +310,11 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(0, 0, 0, 0);
     seitenLayout->setSpacing(0);
-    seitenLayout->addWidget(Rollbereich(inhalt, Pixel(*this, FragebogenBreite)), 1);
-    Knopfzeile(seitenLayout, Aufbau(seite_));
+    // Content and buttons share one column: of readable width, or as wide as the columns
+    // of pages 6 and 7 need.
+    const int breite = std::max(Pixel(*this, FragebogenBreite), inhalt->minimumWidth());
+    seitenLayout->addWidget(Rollbereich(inhalt, breite), 1);
+    Knopfzeile(seitenLayout, Aufbau(seite_), breite);
 }
 
 void QtSeite::OrdneStartseiteAn() {
