@@ -14,6 +14,7 @@
 #include "qt_testhilfe.h"
 #include "summary/UebersichtSeite.h"
 #include "toolkit/qt/QtOberflaeche.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
 namespace {
@@ -32,7 +33,7 @@ protected:
     }
     template <class T = QAbstractButton>
     T* W(Seite seite, std::string_view name) {
-        return ui.Fenster(seite)->findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return ui.Fenster(seite)->findChild<T*>(Q(name));
     }
     void Druecke(QObject* objekt) {
         QAccessible::queryAccessibleInterface(objekt)->actionInterface()->doAction(
@@ -215,8 +216,8 @@ TEST(Eingabe, AfterTheCompletenessMessageTheFocusIsOnTheOpenQuestion) {
     QWidget* weiter = programm.Widget(Seite::Fragebogen1, "cmdWeiterForm1");
     weiter->setFocus(Qt::TabFocusReason);
     QTest::keyClick(weiter, Qt::Key_Return);
-    ASSERT_EQ(programm.boxen.texte.size(), 1U);
-    EXPECT_NE(programm.boxen.texte[0].find("Frage 3 "), std::string::npos);
+    ASSERT_EQ(programm.boxen.gesehen.size(), 1U);
+    EXPECT_NE(programm.boxen.gesehen[0].text.find("Frage 3 "), std::string::npos);
     QTest::qWait(20);
     EXPECT_EQ(programm.ui.Fenster(Seite::Fragebogen1)->focusWidget(),
               programm.Widget(Seite::Fragebogen1, Frage(3).optionen[0].name));
