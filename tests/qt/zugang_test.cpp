@@ -11,13 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "qt_testhilfe.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
 namespace {
 
 using Liste = std::vector<std::string>;
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QAccessibleInterface* Zugang(QObject* objekt) {
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(objekt);
