@@ -91,7 +91,7 @@ QTextEdit* Ergebnistext(QtOberflaeche& ui, Seite seite, std::string_view name) {
     return ui.Fenster(seite)->findChild<QTextEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
-class AnordnungTest : public testing::TestWithParam<Bildschirm> {
+class Anordnung : public testing::TestWithParam<Bildschirm> {
 protected:
     void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
     // Creates the page with long texts and lays it out at the screen's size.
@@ -114,7 +114,7 @@ protected:
     QtOberflaeche ui;
 };
 
-TEST_P(AnordnungTest, NoCaptionIsCutOnAnyPage) {
+TEST_P(Anordnung, KeineBeschriftungIstAufEinerSeiteAbgeschnitten) {
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
         if (seite == Seite::Ausdruck) continue;  // a sheet for printing, never looked at
@@ -127,7 +127,7 @@ TEST_P(AnordnungTest, NoCaptionIsCutOnAnyPage) {
     }
 }
 
-TEST_P(AnordnungTest, TheResultTextIsACentredColumnOfLimitedWidth) {
+TEST_P(Anordnung, DerErgebnistextIstEineZentrierteSpalteBegrenzterBreite) {
     QWidget* fenster = Zeige(Seite::Auswertung);
     auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
     ASSERT_NE(text, nullptr);
@@ -138,7 +138,7 @@ TEST_P(AnordnungTest, TheResultTextIsACentredColumnOfLimitedWidth) {
     EXPECT_TRUE(fenster->rect().contains(platz));
 }
 
-TEST_P(AnordnungTest, TheEvaluationTextKeepsItsPlaceAndShowsFromItsTopAfterASwitch) {
+TEST_P(Anordnung, DerAuswertungstextBehaeltSeinenPlatzUndZeigtNachDemUmschaltenSeinenAnfang) {
     QWidget* fenster = Zeige(Seite::Auswertung);
     auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
     ASSERT_NE(text, nullptr);
@@ -157,7 +157,7 @@ TEST_P(AnordnungTest, TheEvaluationTextKeepsItsPlaceAndShowsFromItsTopAfterASwit
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
+INSTANTIATE_TEST_SUITE_P(Bildschirme, Anordnung,
                          testing::Values(Bildschirm{1024, 768, 1}, Bildschirm{1280, 720, 1}, Bildschirm{1366, 768, 1},
                                          Bildschirm{1920, 1080, 1}, Bildschirm{1024, 600, 1},
                                          Bildschirm{1920, 1080, 1.5}, Bildschirm{2732, 1536, 2}),
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
                                     "_" + std::to_string(qRound(info.param.faktor * 10));
                          });
 
-TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
+TEST(LangeTexte, ErgebnistexteOeffnenMitFokusUndRollenPerTastatur) {
     struct Fall {
         Seite seite;
         std::string_view label;
@@ -196,7 +196,7 @@ TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
     }
 }
 
-TEST(LangeTexteTest, NoLineIsShownCutAtTheBottomEdge) {
+TEST(LangeTexte, KeineZeileWirdAmUnterenRandAbgeschnittenGezeigt) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -231,7 +231,7 @@ TEST(LangeTexteTest, NoLineIsShownCutAtTheBottomEdge) {
     EXPECT_GT(geschnitten, 0);  // the heights did meet cut lines
 }
 
-TEST(LangeTexteTest, WhatIsCopiedIsTheTextWithThePlatformsLineEnds) {
+TEST(LangeTexte, KopiertWirdDerTextMitDenZeilenendenDerPlattform) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -285,7 +285,7 @@ TEST(LangeTexteTest, WhatIsCopiedIsTheTextWithThePlatformsLineEnds) {
     }
 }
 
-TEST(LangeTexteTest, TheSummarysAnswersStandInOneColumn) {
+TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -331,7 +331,7 @@ TEST(LangeTexteTest, TheSummarysAnswersStandInOneColumn) {
     }
 }
 
-TEST(LangeTexteTest, ResultTextsOfferTheirTextNamedByTheHeading) {
+TEST(LangeTexte, ErgebnistexteBietenIhrenTextUnterDemNamenDerUeberschriftAn) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -359,7 +359,7 @@ TEST(LangeTexteTest, ResultTextsOfferTheirTextNamedByTheHeading) {
     EXPECT_EQ(uebersichtZugang->text(QAccessible::Name).toStdString(), uebersicht::Caption);
 }
 
-TEST(AusdruckTest, ThePrintSheetHoldsItsWholeSummary) {
+TEST(Ausdruck, DasDruckblattEnthaeltDieGanzeZusammenfassung) {
     // The image of the print page is printed before the page is shown: the window is
     // as large as its labels, and the summary label as tall as its text.
     testhilfe::Protokoll protokoll;

@@ -21,7 +21,7 @@ namespace {
 
 using Liste = std::vector<std::string>;
 
-class EingabeTest : public testing::Test {
+class Eingabe : public testing::Test {
 protected:
     void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
 
@@ -57,7 +57,7 @@ protected:
     QtOberflaeche ui;
 };
 
-TEST_F(EingabeTest, OnlyTheFrontPageAndItsVisibleControlsActOnInput) {
+TEST_F(Eingabe, NurDieVordersteSeiteUndIhreSichtbarenElementeNehmenEingabenAn) {
     Oeffne(Seite::Fragebogen1);
     Oeffne(Seite::Fragebogen2);
 
@@ -86,7 +86,7 @@ TEST_F(EingabeTest, OnlyTheFrontPageAndItsVisibleControlsActOnInput) {
     EXPECT_EQ(protokoll.Neue(), Liste{"Klick frmFragebogen2 opt2Frage5"});
 }
 
-TEST(Eingabe, FastBackThenForwardLeavesOneQuestionnaireShown) {
+TEST(EingabeImProgramm, SchnellZurueckUndWeiterLaesstEinenFragebogenSichtbar) {
     testhilfe::Programm programm;
     programm.BeantworteBis(3);
     ASSERT_EQ(programm.dialog.VordersteSeite(), Seite::Fragebogen3);
@@ -113,7 +113,7 @@ struct Tastenfall {
     Liste gewaehltDanach; // the chosen ones among gewaehlt and fokus and danach afterwards
 };
 
-TEST_F(EingabeTest, KeysOnFocusedControls) {
+TEST_F(Eingabe, TastenAufFokussiertenElementen) {
     constexpr Seite F1 = Seite::Fragebogen1;
     constexpr Seite F2 = Seite::Fragebogen2;
     const std::vector<Tastenfall> faelle = {
@@ -164,7 +164,7 @@ TEST_F(EingabeTest, KeysOnFocusedControls) {
     }
 }
 
-TEST_F(EingabeTest, PagesOpenWithTheFocusShownOnTheirFirstControl) {
+TEST_F(Eingabe, SeitenOeffnenMitSichtbaremFokusAufIhremErstenElement) {
     const std::vector<std::pair<Seite, std::string>> erste = {
         {Seite::Start, "cmdStart"},
         {Seite::Fragebogen1, "optjaFrage1"},
@@ -186,7 +186,7 @@ TEST_F(EingabeTest, PagesOpenWithTheFocusShownOnTheirFirstControl) {
     }
 }
 
-TEST_F(EingabeTest, SwitchButtonHandsTheFocusToItsPartnerInTheSamePlace) {
+TEST_F(Eingabe, UmschaltknopfGibtDenFokusAnSeinenPartnerAmSelbenPlatz) {
     using namespace auswertung;
     ui.Erzeugen(Seite::Auswertung);
     ui.SetzeElementSichtbar(Seite::Auswertung, KnopfBeschreibung, false);
@@ -208,7 +208,7 @@ TEST_F(EingabeTest, SwitchButtonHandsTheFocusToItsPartnerInTheSamePlace) {
                                        "Klick frmAuswertung " + std::string(KnopfBeschreibung)}));
 }
 
-TEST(Eingabe, AfterTheCompletenessMessageTheFocusIsOnTheOpenQuestion) {
+TEST(EingabeImProgramm, NachDerVollstaendigkeitsmeldungStehtDerFokusAufDerOffenenFrage) {
     testhilfe::Programm programm;
     programm.Klicke(Seite::Start, "cmdStart");
     // Question 3 left open: the message names it, and its frame gets the focus.

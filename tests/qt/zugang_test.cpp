@@ -30,7 +30,7 @@ bool HatBeziehung(QAccessibleInterface* von, QAccessible::Relation art, QObject*
     return false;
 }
 
-TEST(Zugang, ActionsOnOptionsClickOnceLaterAndStoreWhatThePageShows) {
+TEST(Zugang, AktionenAufOptionenKlickenEinmalSpaeterUndSpeichernWasDieSeiteZeigt) {
     testhilfe::Programm programm;
     programm.Klicke(Seite::Start, "cmdStart");
     constexpr Seite F1 = Seite::Fragebogen1;
@@ -65,7 +65,7 @@ TEST(Zugang, ActionsOnOptionsClickOnceLaterAndStoreWhatThePageShows) {
     }
 }
 
-TEST(Zugang, PagesAreWindowsAndEveryOptionIsNamedByItsCaptionAndTiedToItsQuestion) {
+TEST(Zugang, SeitenSindFensterUndJedeOptionHeisstWieIhreBeschriftungUndGehoertZuIhrerFrage) {
     QtOberflaeche ui;
     for (int p = 1; p <= 8; ++p) {
         ui.Erzeugen(SeiteVonFragebogen(p));
