@@ -1,7 +1,8 @@
 #pragma once
 // Answers the message boxes as a user would: an OK box is acknowledged; a Yes/No box
 // takes the first queued reply, or its default button Yes when none is queued. Every
-// box is noted, and passed to `beiBox` while it is being answered.
+// box is noted, and passed to `beiBox` while it is being answered. On the Qt widgets
+// it is set on a QtBedienung, which shows the boxes and clicks the chosen button.
 
 #include <deque>
 #include <functional>
@@ -36,6 +37,19 @@ public:
         }
         Notiere({std::string(titel), std::string(text), true, ja});
         return ja;
+    }
+
+    // The boxes seen so far as "title|text", in order.
+    std::vector<std::string> Eintraege() const {
+        std::vector<std::string> eintraege;
+        for (const auto& box : gesehen) eintraege.push_back(box.titel + "|" + box.text);
+        return eintraege;
+    }
+    // The same as one text, a line per box, for failure messages.
+    std::string Alle() const {
+        std::string alle;
+        for (const auto& eintrag : Eintraege()) alle += eintrag + "\n";
+        return alle;
     }
 
 private:

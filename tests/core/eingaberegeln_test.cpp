@@ -11,7 +11,7 @@
 
 using namespace quellwart;
 
-TEST(Regelzuordnung, EveryCatalogueOptionHasARule) {
+TEST(Regelzuordnung, JedeOptionDesKatalogsHatEineRegel) {
     int optionen = 0;
     for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) {
         for (const auto& option : Frage(frage).optionen) {
@@ -24,7 +24,7 @@ TEST(Regelzuordnung, EveryCatalogueOptionHasARule) {
     EXPECT_EQ(RegelFuer("cmdWeiterForm1"), nullptr);
 }
 
-TEST(Regelzuordnung, OptionsGetTheRuleOfTheirQuestionOrTheirOwn) {
+TEST(Regelzuordnung, OptionenErhaltenDieRegelIhrerFrageOderIhreEigene) {
     struct Fall {
         std::string_view option;
         Eingaberegel regel;

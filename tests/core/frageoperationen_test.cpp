@@ -37,7 +37,7 @@ struct FakeOptionen : Optionszugriff {
 
 }  // namespace
 
-TEST(Antwortcodes, CombineWithTheFirstArgumentAsHighestDigit) {
+TEST(Antwortcodes, VerbindenMitDemErstenArgumentAlsHoechsterStelle) {
     EXPECT_EQ(Antwortcode2(0, 0), 0);
     EXPECT_EQ(Antwortcode2(1, 1), 11);
     EXPECT_EQ(Antwortcode2(8, 0), 80);
@@ -48,14 +48,14 @@ TEST(Antwortcodes, CombineWithTheFirstArgumentAsHighestDigit) {
     EXPECT_EQ(Antwortcode3(0, 8, 0), 80);
 }
 
-TEST(Antwortsumme, AddsEveryCodeOfTheRangeIncludingOpenAndNotApplicable) {
+TEST(Antwortsumme, AddiertJedenCodeDesBereichsAuchOffeneUndNichtZutreffende) {
     EXPECT_EQ(Antwortsumme(OhneBefund(), 22, 32), 8);
     EXPECT_EQ(Antwortsumme(OhneBefund({{23, 9}}), 22, 32), 16);
     EXPECT_EQ(Antwortsumme(Mit(8, {}), 22, 32), 88);
     EXPECT_EQ(Antwortsumme(Mit(2, {{1, 5}}), 1, 1), 5);
 }
 
-TEST(Schadensklasse, FollowsTheTwoListsWithTheSevereListWinning) {
+TEST(Schadensklasse, FolgtDenBeidenListenUndDieSchwereListeGehtVor) {
     struct Fall {
         Antworten antworten;
         int klasse;
@@ -85,7 +85,7 @@ TEST(Schadensklasse, FollowsTheTwoListsWithTheSevereListWinning) {
         EXPECT_EQ(Schadensklasse(fall.antworten), fall.klasse);
 }
 
-TEST(Schadenszahl, SumsTheSixIndicators) {
+TEST(Schadenszahl, SummiertDieSechsAnzeichen) {
     struct Fall {
         Antworten antworten;
         int zahl;
@@ -109,7 +109,7 @@ TEST(Schadenszahl, SumsTheSixIndicators) {
         EXPECT_EQ(Schadenszahl(fall.antworten), fall.zahl);
 }
 
-TEST(Zuruecksetzen, TvResetOpensItsAnswersAndLeavesTheOthers) {
+TEST(Zuruecksetzen, TvZuruecksetzenOeffnetSeineAntwortenUndLaesstDieAnderen) {
     Antworten a = Mit(1, {{35, 0}, {36, 3}, {38, 0}, {39, 1}});
     FakeOptionen optionen;
     SetzeTVFragenZurueck(a, optionen);
@@ -122,7 +122,7 @@ TEST(Zuruecksetzen, TvResetOpensItsAnswersAndLeavesTheOthers) {
               (std::set<std::string>{"optjaFrage6", "optjaFrage7", "optneinFrage6", "optneinFrage7"}));
 }
 
-TEST(Zuruecksetzen, GeophysicsResetOpensTwentyTwentyOneAndThirtyFive) {
+TEST(Zuruecksetzen, GeophysikZuruecksetzenOeffnetZwanzigEinundzwanzigUndFuenfunddreissig) {
     Antworten a = Mit(1, {});
     FakeOptionen optionen;
     SetzeGeophysikFragenZurueck(a, optionen);

@@ -38,7 +38,7 @@ std::function<std::string(Code)> JaNeinFuer(int frage) {
 
 }  // namespace
 
-TEST(Antwortenzuordnung, EveryOperationOverEveryCode) {
+TEST(Antwortenzuordnung, JedeOperationUeberJedenCode) {
     const char* kalk = "geklüfteten Magmatiten, Metamorphiten oder Kalkstein";
     const char* sonst = "sonstigem Material";
     const char* schicht5 = "erhebliche Felsüberstände und offener Horizontalfuge bzw. Grundwasserzufluß";
@@ -183,7 +183,7 @@ TEST(Antwortenzuordnung, EveryOperationOverEveryCode) {
     }
 }
 
-TEST(Antwortenzuordnung, JaNeinReadsOnlyItsOwnQuestion) {
+TEST(Antwortenzuordnung, JaNeinLiestNurSeineEigeneFrage) {
     Antworten antworten;
     for (int q = ErsteFrage; q <= LetzteFrage; ++q)
         antworten[q] = (q % 2 == 0) ? Ja : Nein;

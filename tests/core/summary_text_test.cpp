@@ -57,7 +57,7 @@ Antworten AlleOffen() {
 
 }  // namespace
 
-TEST(Zusammenfassung, WholeTextMatchesExpectedFile) {
+TEST(Zusammenfassung, GanzerTextGleichtDerErwartetenDatei) {
     struct Fall {
         const char* datei;
         Antworten antworten;
@@ -74,7 +74,7 @@ TEST(Zusammenfassung, WholeTextMatchesExpectedFile) {
     }
 }
 
-TEST(Zusammenfassung, BlocksJoinToTheTextAndOnlyPageSixAndSevenShareAHeading) {
+TEST(Zusammenfassung, BloeckeErgebenDenTextUndNurSeiteSechsUndSiebenTeilenEineUeberschrift) {
     const auto bloecke = Zusammenfassungsbloecke(VollstaendigeErhebung());
     std::string verbunden;
     for (const auto& b : bloecke)
@@ -93,7 +93,7 @@ TEST(Zusammenfassung, BlocksJoinToTheTextAndOnlyPageSixAndSevenShareAHeading) {
     }
 }
 
-TEST(Zusammenfassung, LayoutDoesNotDependOnTheAnswers) {
+TEST(Zusammenfassung, AnordnungHaengtNichtVonDenAntwortenAb) {
     // Each line up to its four blanks (the whole line for headings and empty lines) stays
     // the same whatever code the store holds.
     auto ohneLabels = [](const std::string& text) {

@@ -29,6 +29,7 @@
 #include "qt_testhilfe.h"
 #include "summary/UebersichtSeite.h"
 #include "toolkit/qt/QtOberflaeche.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
 namespace {
@@ -91,10 +92,10 @@ void PruefeNichtsAbgeschnitten(QWidget* fenster) {
 }
 
 QTextEdit* Ergebnistext(QtOberflaeche& ui, Seite seite, std::string_view name) {
-    return ui.Fenster(seite)->findChild<QTextEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    return ui.Fenster(seite)->findChild<QTextEdit*>(Q(name));
 }
 
-class AnordnungTest : public testing::TestWithParam<Bildschirm> {
+class Anordnung : public testing::TestWithParam<Bildschirm> {
 protected:
     void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
     // Creates the page with long texts and lays it out at the screen's size.
@@ -117,7 +118,7 @@ protected:
     QtOberflaeche ui;
 };
 
-TEST_P(AnordnungTest, NoCaptionIsCutOnAnyPage) {
+TEST_P(Anordnung, KeineBeschriftungIstAufEinerSeiteAbgeschnitten) {
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
         if (seite == Seite::Ausdruck) continue;  // a sheet for printing, never looked at
@@ -130,7 +131,7 @@ TEST_P(AnordnungTest, NoCaptionIsCutOnAnyPage) {
     }
 }
 
-TEST_P(AnordnungTest, TheResultTextIsACentredColumnOfLimitedWidth) {
+TEST_P(Anordnung, DerErgebnistextIstEineZentrierteSpalteBegrenzterBreite) {
     QWidget* fenster = Zeige(Seite::Auswertung);
     auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
     ASSERT_NE(text, nullptr);
@@ -141,7 +142,7 @@ TEST_P(AnordnungTest, TheResultTextIsACentredColumnOfLimitedWidth) {
     EXPECT_TRUE(fenster->rect().contains(platz));
 }
 
-TEST_P(AnordnungTest, TheEvaluationTextKeepsItsPlaceAndShowsFromItsTopAfterASwitch) {
+TEST_P(Anordnung, DerAuswertungstextBehaeltSeinenPlatzUndZeigtNachDemUmschaltenSeinenAnfang) {
     QWidget* fenster = Zeige(Seite::Auswertung);
     auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
     ASSERT_NE(text, nullptr);
@@ -160,11 +161,7 @@ TEST_P(AnordnungTest, TheEvaluationTextKeepsItsPlaceAndShowsFromItsTopAfterASwit
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);
 }
 
-// Pages 6 and 7: every column keeps its relative width where its longest word fits
-// it; a column that needs more has its longest word's width and the others share the
-// rest in their proportions. The page scrolls sideways only where the longest words
-// together are wider than the window.
-TEST_P(AnordnungTest, SpaltenHaltenIhreAnteileUndIhrLaengstesWort) {
+TEST_P(Anordnung, SpaltenHaltenIhreAnteileUndIhrLaengstesWort) {
     // Every column of pages 6 and 7 has its relative width of the row and at least the
     // width of its longest word; where the shares would be too narrow for a longest word,
     // the page is wider than the window and scrolls as a whole.
@@ -201,7 +198,7 @@ TEST_P(AnordnungTest, SpaltenHaltenIhreAnteileUndIhrLaengstesWort) {
 // Where a page is wider than its content's column, the buttons under it stand in that
 // column: those of a questionnaire from the left edge of its frames to their right edge,
 // the summary's button at the right edge of its text.
-TEST_P(AnordnungTest, KnoepfeStehenInDerInhaltsspalte) {
+TEST_P(Anordnung, KnoepfeStehenInDerInhaltsspalte) {
     const auto platz = [](QWidget* fenster, QWidget* w) { return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()); };
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
@@ -243,7 +240,7 @@ TEST_P(AnordnungTest, KnoepfeStehenInDerInhaltsspalte) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, AnordnungTest,
+INSTANTIATE_TEST_SUITE_P(Bildschirme, Anordnung,
                          testing::Values(Bildschirm{1024, 768, 1}, Bildschirm{1280, 720, 1}, Bildschirm{1366, 768, 1},
                                          Bildschirm{1920, 1080, 1}, Bildschirm{1024, 600, 1},
                                          Bildschirm{1920, 1080, 1.5}, Bildschirm{2732, 1536, 2}),
@@ -278,7 +275,7 @@ TEST(Spaltenseiten, RollenSeitwaertsWoDieLaengstenWoerterNichtPassen) {
     }
 }
 
-TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
+TEST(LangeTexte, ErgebnistexteOeffnenMitFokusUndRollenPerTastatur) {
     struct Fall {
         Seite seite;
         std::string_view label;
@@ -308,7 +305,7 @@ TEST(LangeTexteTest, ResultTextsOpenFocusedAndScrollByKeyboard) {
     }
 }
 
-TEST(LangeTexteTest, NoLineIsShownCutAtTheBottomEdge) {
+TEST(LangeTexte, KeineZeileWirdAmUnterenRandAbgeschnittenGezeigt) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -343,7 +340,7 @@ TEST(LangeTexteTest, NoLineIsShownCutAtTheBottomEdge) {
     EXPECT_GT(geschnitten, 0);  // the heights did meet cut lines
 }
 
-TEST(LangeTexteTest, WhatIsCopiedIsTheTextWithThePlatformsLineEnds) {
+TEST(LangeTexte, KopiertWirdDerTextMitDenZeilenendenDerPlattform) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -397,7 +394,7 @@ TEST(LangeTexteTest, WhatIsCopiedIsTheTextWithThePlatformsLineEnds) {
     }
 }
 
-TEST(LangeTexteTest, TheSummarysAnswersStandInOneColumn) {
+TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -443,7 +440,7 @@ TEST(LangeTexteTest, TheSummarysAnswersStandInOneColumn) {
     }
 }
 
-TEST(LangeTexteTest, ResultTextsOfferTheirTextNamedByTheHeading) {
+TEST(LangeTexte, ErgebnistexteBietenIhrenTextUnterDemNamenDerUeberschriftAn) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
@@ -471,7 +468,7 @@ TEST(LangeTexteTest, ResultTextsOfferTheirTextNamedByTheHeading) {
     EXPECT_EQ(uebersichtZugang->text(QAccessible::Name).toStdString(), uebersicht::Caption);
 }
 
-TEST(AusdruckTest, ThePrintSheetHoldsItsWholeSummary) {
+TEST(Ausdruck, DasDruckblattEnthaeltDieGanzeZusammenfassung) {
     // The image of the print page is printed before the page is shown: the window is
     // as large as its labels, and the summary label as tall as its text.
     testhilfe::Protokoll protokoll;

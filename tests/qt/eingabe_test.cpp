@@ -14,13 +14,14 @@
 #include "qt_testhilfe.h"
 #include "summary/UebersichtSeite.h"
 #include "toolkit/qt/QtOberflaeche.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
 namespace {
 
 using Liste = std::vector<std::string>;
 
-class EingabeTest : public testing::Test {
+class Eingabe : public testing::Test {
 protected:
     void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
 
@@ -32,7 +33,7 @@ protected:
     }
     template <class T = QAbstractButton>
     T* W(Seite seite, std::string_view name) {
-        return ui.Fenster(seite)->findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return ui.Fenster(seite)->findChild<T*>(Q(name));
     }
     void Druecke(QObject* objekt) {
         QAccessible::queryAccessibleInterface(objekt)->actionInterface()->doAction(
@@ -56,7 +57,7 @@ protected:
     QtOberflaeche ui;
 };
 
-TEST_F(EingabeTest, OnlyTheFrontPageAndItsVisibleControlsActOnInput) {
+TEST_F(Eingabe, NurDieVordersteSeiteUndIhreSichtbarenElementeNehmenEingabenAn) {
     Oeffne(Seite::Fragebogen1);
     Oeffne(Seite::Fragebogen2);
 
@@ -85,7 +86,7 @@ TEST_F(EingabeTest, OnlyTheFrontPageAndItsVisibleControlsActOnInput) {
     EXPECT_EQ(protokoll.Neue(), Liste{"Klick frmFragebogen2 opt2Frage5"});
 }
 
-TEST(Eingabe, FastBackThenForwardLeavesOneQuestionnaireShown) {
+TEST(EingabeImProgramm, SchnellZurueckUndWeiterLaesstEinenFragebogenSichtbar) {
     testhilfe::Programm programm;
     programm.BeantworteBis(3);
     ASSERT_EQ(programm.dialog.VordersteSeite(), Seite::Fragebogen3);
@@ -112,7 +113,7 @@ struct Tastenfall {
     Liste gewaehltDanach; // the chosen ones among gewaehlt and fokus and danach afterwards
 };
 
-TEST_F(EingabeTest, KeysOnFocusedControls) {
+TEST_F(Eingabe, TastenAufFokussiertenElementen) {
     constexpr Seite F1 = Seite::Fragebogen1;
     constexpr Seite F2 = Seite::Fragebogen2;
     const std::vector<Tastenfall> faelle = {
@@ -163,7 +164,7 @@ TEST_F(EingabeTest, KeysOnFocusedControls) {
     }
 }
 
-TEST_F(EingabeTest, PagesOpenWithTheFocusShownOnTheirFirstControl) {
+TEST_F(Eingabe, SeitenOeffnenMitSichtbaremFokusAufIhremErstenElement) {
     const std::vector<std::pair<Seite, std::string>> erste = {
         {Seite::Start, "cmdStart"},
         {Seite::Fragebogen1, "optjaFrage1"},
@@ -185,7 +186,7 @@ TEST_F(EingabeTest, PagesOpenWithTheFocusShownOnTheirFirstControl) {
     }
 }
 
-TEST_F(EingabeTest, SwitchButtonHandsTheFocusToItsPartnerInTheSamePlace) {
+TEST_F(Eingabe, UmschaltknopfGibtDenFokusAnSeinenPartnerAmSelbenPlatz) {
     using namespace auswertung;
     ui.Erzeugen(Seite::Auswertung);
     ui.SetzeElementSichtbar(Seite::Auswertung, KnopfBeschreibung, false);
@@ -207,7 +208,7 @@ TEST_F(EingabeTest, SwitchButtonHandsTheFocusToItsPartnerInTheSamePlace) {
                                        "Klick frmAuswertung " + std::string(KnopfBeschreibung)}));
 }
 
-TEST(Eingabe, AfterTheCompletenessMessageTheFocusIsOnTheOpenQuestion) {
+TEST(EingabeImProgramm, NachDerVollstaendigkeitsmeldungStehtDerFokusAufDerOffenenFrage) {
     testhilfe::Programm programm;
     programm.Klicke(Seite::Start, "cmdStart");
     // Question 3 left open: the message names it, and its frame gets the focus.
@@ -215,8 +216,8 @@ TEST(Eingabe, AfterTheCompletenessMessageTheFocusIsOnTheOpenQuestion) {
     QWidget* weiter = programm.Widget(Seite::Fragebogen1, "cmdWeiterForm1");
     weiter->setFocus(Qt::TabFocusReason);
     QTest::keyClick(weiter, Qt::Key_Return);
-    ASSERT_EQ(programm.boxen.texte.size(), 1U);
-    EXPECT_NE(programm.boxen.texte[0].find("Frage 3 "), std::string::npos);
+    ASSERT_EQ(programm.boxen.gesehen.size(), 1U);
+    EXPECT_NE(programm.boxen.gesehen[0].text.find("Frage 3 "), std::string::npos);
     QTest::qWait(20);
     EXPECT_EQ(programm.ui.Fenster(Seite::Fragebogen1)->focusWidget(),
               programm.Widget(Seite::Fragebogen1, Frage(3).optionen[0].name));

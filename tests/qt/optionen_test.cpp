@@ -18,7 +18,7 @@ namespace {
 
 using Liste = std::vector<std::string>;
 
-class OptionenTest : public testing::Test {
+class Optionen : public testing::Test {
 protected:
     void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
 
@@ -46,7 +46,7 @@ protected:
 
 const Liste Frage5 = {"opt1Frage5", "opt2Frage5", "opt3Frage5", "opt4Frage5"};
 
-TEST_F(OptionenTest, ProgramChoiceRaisesOneClickAndLeavesOnlyThatOptionChosen) {
+TEST_F(Optionen, WahlDurchDasProgrammLoestEinenKlickAusUndLaesstNurDieseOptionGewaehlt) {
     ui.Erzeugen(Seite::Fragebogen2);
     protokoll.Neue();
     ui.Waehlen(Seite::Fragebogen2, "opt1Frage5");
@@ -59,7 +59,7 @@ TEST_F(OptionenTest, ProgramChoiceRaisesOneClickAndLeavesOnlyThatOptionChosen) {
     EXPECT_EQ(protokoll.Neue(), Liste{"Klick frmFragebogen2 opt3Frage5"});
 }
 
-TEST_F(OptionenTest, ProgramChoiceInsideAClickHandlerRunsNestedAndWins) {
+TEST_F(Optionen, WahlDurchDasProgrammImKlickhandlerLaeuftVerschachteltUndSetztSichDurch) {
     ui.Erzeugen(Seite::Fragebogen2);
     protokoll.Neue();
     protokoll.beimKlick = [this](Seite seite, std::string_view element) {
@@ -74,7 +74,7 @@ TEST_F(OptionenTest, ProgramChoiceInsideAClickHandlerRunsNestedAndWins) {
     EXPECT_EQ(Gewaehlt(Seite::Fragebogen2, Frage5), Liste{"opt4Frage5"});
 }
 
-TEST_F(OptionenTest, UnchoosingRaisesNothing) {
+TEST_F(Optionen, AbwaehlenLoestNichtsAus) {
     ui.Erzeugen(Seite::Fragebogen2);
     ui.Waehlen(Seite::Fragebogen2, "opt2Frage5");
     protokoll.Neue();
@@ -89,7 +89,7 @@ TEST_F(OptionenTest, UnchoosingRaisesNothing) {
     EXPECT_EQ(Gewaehlt(Seite::Fragebogen2, Frage5), Liste{"opt2Frage5"});
 }
 
-TEST_F(OptionenTest, MouseClickOnButtonOrCaptionRaisesOneClick) {
+TEST_F(Optionen, MausklickAufKnopfOderBeschriftungLoestEinenKlickAus) {
     Oeffne(Seite::Fragebogen2);
     QTest::mouseClick(Knopf(Seite::Fragebogen2, "opt1Frage5"), Qt::LeftButton);
     EXPECT_EQ(protokoll.Neue(), Liste{"Klick frmFragebogen2 opt1Frage5"});
@@ -106,7 +106,7 @@ TEST_F(OptionenTest, MouseClickOnButtonOrCaptionRaisesOneClick) {
     EXPECT_EQ(Gewaehlt(Seite::Fragebogen2, Frage5), Liste{"opt3Frage5"});
 }
 
-TEST_F(OptionenTest, TabStopsOncePerFrameOnItsChosenOptionAndRaisesNothing) {
+TEST_F(Optionen, TabHaeltEinmalJeRahmenAufDessenGewaehlterOptionUndLoestNichtsAus) {
     Oeffne(Seite::Fragebogen1);
     ui.Waehlen(Seite::Fragebogen1, "optneinFrage2");
     protokoll.Neue();
@@ -123,7 +123,7 @@ TEST_F(OptionenTest, TabStopsOncePerFrameOnItsChosenOptionAndRaisesNothing) {
     EXPECT_TRUE(protokoll.Neue().empty());
 }
 
-TEST_F(OptionenTest, ClickeGoesThroughTheRealButton) {
+TEST_F(Optionen, KlickeGehtUeberDenEchtenKnopf) {
     Oeffne(Seite::Fragebogen2);
     QtBedienung bedienung(ui);
     bedienung.Klicke(Seite::Fragebogen2, "opt4Frage5");
@@ -134,7 +134,7 @@ TEST_F(OptionenTest, ClickeGoesThroughTheRealButton) {
     EXPECT_TRUE(Knopf(Seite::Fragebogen2, "opt4Frage5")->isChecked());
 }
 
-TEST_F(OptionenTest, FramesSideBySideDoNotAffectEachOther) {
+TEST_F(Optionen, NebeneinanderliegendeRahmenBeeinflussenSichNicht) {
     Oeffne(Seite::Fragebogen6);
     const Liste erste = {"opt1Frage22", "opt1Frage23", "opt1Frage24", "opt1Frage25", "opt1Frage26"};
     for (const auto& o : erste) ui.Waehlen(Seite::Fragebogen6, o);

@@ -1,13 +1,8 @@
 #pragma once
-// A receiver that records the events of the pages, with hooks to act inside them; a
-// watcher that answers the program's message boxes on the real widgets.
+// A receiver that records the events of the pages, with hooks to act inside them, and
+// the whole program on the real widgets.
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -16,8 +11,11 @@
 #include "dialogue/Dialog.h"
 #include "dialogue/Oberflaeche.h"
 #include "evaluation/Druckablauf.h"
+#include "testsupport/Boxantworten.h"
+#include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart::testhilfe {
 
@@ -48,39 +46,18 @@ public:
     }
 };
 
-// Presses the default button (Yes, OK) of every message box that comes up, from the
-// box's own event loop, as a user would, and notes the box's text.
-class Boxwaechter {
-public:
-    std::vector<std::string> texte;
-
-    Boxwaechter() {
-        uhr_.setInterval(5);
-        QObject::connect(&uhr_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            texte.push_back(box->text().toStdString());
-            QAbstractButton* knopf = box->defaultButton();
-            if (!knopf) knopf = box->buttons().value(0);
-            if (knopf) knopf->click();
-        });
-        uhr_.start();
-    }
-
-private:
-    QTimer uhr_;
-};
-
 // The whole program on the real widgets, its events recorded on their way to the
-// dialogue, its message boxes answered with their default buttons.
+// dialogue, its message boxes shown modally and answered from their own event loop with
+// their default buttons (OK, Yes), and noted.
 struct Programm {
     Erhebung erhebung;
     QtOberflaeche ui;
+    QtBedienung bedienung{ui, QtBedienung::Boxen::ImEreignisloop};
+    Boxantworten boxen;
     QtDrucker drucksystem{ui};
     Druckablauf drucker{drucksystem, ui};
     Dialog dialog{erhebung, ui, drucker};
     Protokoll protokoll;
-    Boxwaechter boxen;
 
     Programm() {
         ui.beiProgrammende = [] {};
@@ -88,11 +65,12 @@ struct Programm {
         protokoll.beimKlick = [this](Seite s, std::string_view e) { dialog.Klick(s, e); };
         protokoll.beimSchliessen = [this](Seite s) { dialog.Schliessen(s); };
         ui.SetzeEmpfaenger(&protokoll);
+        bedienung.SetzeBoxbeantworter(&boxen);
         dialog.ProgrammStart();
     }
     template <class T = QWidget>
     T* Widget(Seite seite, std::string_view name) const {
-        return ui.Fenster(seite)->findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return ui.Fenster(seite)->findChild<T*>(Q(name));
     }
     // A mouse click on the real control.
     void Klicke(Seite seite, std::string_view name) { QTest::mouseClick(Widget(seite, name), Qt::LeftButton); }

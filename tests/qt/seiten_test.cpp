@@ -25,7 +25,7 @@ namespace {
 
 using Liste = std::vector<std::string>;
 
-class SeitenTest : public testing::Test {
+class Seiten : public testing::Test {
 protected:
     void SetUp() override {
         ui.SetzeEmpfaenger(&protokoll);
@@ -54,7 +54,7 @@ protected:
     std::vector<std::string> gesehen;
 };
 
-TEST_F(SeitenTest, CreationBuildsThePageHiddenAndRaisesLoadOnceBeforeReturning) {
+TEST_F(Seiten, ErzeugenBautDieSeiteVerborgenUndLoestLadenEinmalVorDerRueckkehrAus) {
     bool imLaden = false;
     protokoll.beimLaden = [&](Seite seite) {
         // The page and its controls are there while its load event runs.
@@ -77,7 +77,7 @@ TEST_F(SeitenTest, CreationBuildsThePageHiddenAndRaisesLoadOnceBeforeReturning) 
     EXPECT_TRUE(protokoll.Neue().empty());  // showing again does not load again
 }
 
-TEST_F(SeitenTest, EveryControlCarriesItsCatalogueNameAndCaption) {
+TEST_F(Seiten, JedesElementTraegtSeinenKatalognamenUndSeineBeschriftung) {
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
         ui.Erzeugen(seite);
@@ -109,7 +109,7 @@ TEST_F(SeitenTest, EveryControlCarriesItsCatalogueNameAndCaption) {
     }
 }
 
-TEST_F(SeitenTest, CaptionsArePlainTextAndKeptExactly) {
+TEST_F(Seiten, BeschriftungenSindReinerTextUndBleibenGenauErhalten) {
     ui.Erzeugen(Seite::Fragebogen8);
     auto* beschriftung = ui.Fenster(Seite::Fragebogen8)->findChild<QLabel*>("opt1Frage36_Beschriftung");
     ASSERT_NE(beschriftung, nullptr);
@@ -129,7 +129,7 @@ TEST_F(SeitenTest, CaptionsArePlainTextAndKeptExactly) {
     EXPECT_EQ(ui.Text(Seite::Auswertung, "lblErgebnis"), mitZeilen);
 }
 
-TEST_F(SeitenTest, ElementVisibilityIsTheControlsOwnAlsoOnAHiddenPage) {
+TEST_F(Seiten, SichtbarkeitGehoertDemElementSelbstAuchAufVerborgenerSeite) {
     ui.Erzeugen(Seite::Auswertung);
     ui.SetzeElementSichtbar(Seite::Auswertung, "cmdBeschreibung", false);
     EXPECT_FALSE(ui.ElementSichtbar(Seite::Auswertung, "cmdBeschreibung"));
@@ -139,7 +139,7 @@ TEST_F(SeitenTest, ElementVisibilityIsTheControlsOwnAlsoOnAHiddenPage) {
     EXPECT_TRUE(ui.Fenster(Seite::Auswertung)->findChild<QWidget*>("cmdMaßnahmen")->isVisible());
 }
 
-TEST_F(SeitenTest, WindowCloseGoesToTheReceiverAndTheWindowStays) {
+TEST_F(Seiten, FensterschliessenGehtAnDenEmpfaengerUndDasFensterBleibt) {
     ui.Erzeugen(Seite::Fragebogen1);
     ui.Zeigen(Seite::Fragebogen1);
     protokoll.Neue();
@@ -157,7 +157,7 @@ TEST_F(SeitenTest, WindowCloseGoesToTheReceiverAndTheWindowStays) {
     EXPECT_TRUE(fenster.isNull());
 }
 
-TEST_F(SeitenTest, MessageBoxesAreModalPlainAndInGerman) {
+TEST_F(Seiten, MeldungsfensterSindModalReinerTextUndDeutsch) {
     boxen.antworten = {true, false};
     ui.Meldung("Die Frage <5> wurde noch nicht beantwortet!", "Achtung!");
     EXPECT_TRUE(ui.JaNeinFrage("Möchten Sie wirklich abbrechen?", "Frage:"));
@@ -177,7 +177,7 @@ TEST_F(SeitenTest, MessageBoxesAreModalPlainAndInGerman) {
     }
 }
 
-TEST_F(SeitenTest, DiscardingAPageFromItsOwnClickHandlerIsSafe) {
+TEST_F(Seiten, VerwerfenEinerSeiteAusIhremEigenenKlickhandlerIstSicher) {
     // The page's own button discards it, and a message box follows while the click is
     // still running: the window must outlive the click.
     ui.Erzeugen(Seite::Antwortenuebersicht);
@@ -211,7 +211,7 @@ TEST_F(SeitenTest, DiscardingAPageFromItsOwnClickHandlerIsSafe) {
     EXPECT_TRUE(ui.Existiert(Seite::Antwortenuebersicht));
 }
 
-TEST_F(SeitenTest, ProgramEndRunsTheOwnersAction) {
+TEST_F(Seiten, ProgrammendeFuehrtDieAktionDesBesitzersAus) {
     int aufrufe = 0;
     ui.beiProgrammende = [&] { ++aufrufe; };
     ui.ProgrammBeenden();

@@ -11,13 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "qt_testhilfe.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
 namespace {
 
 using Liste = std::vector<std::string>;
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QAccessibleInterface* Zugang(QObject* objekt) {
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(objekt);
@@ -31,7 +30,7 @@ bool HatBeziehung(QAccessibleInterface* von, QAccessible::Relation art, QObject*
     return false;
 }
 
-TEST(Zugang, ActionsOnOptionsClickOnceLaterAndStoreWhatThePageShows) {
+TEST(Zugang, AktionenAufOptionenKlickenEinmalSpaeterUndSpeichernWasDieSeiteZeigt) {
     testhilfe::Programm programm;
     programm.Klicke(Seite::Start, "cmdStart");
     constexpr Seite F1 = Seite::Fragebogen1;
@@ -66,7 +65,7 @@ TEST(Zugang, ActionsOnOptionsClickOnceLaterAndStoreWhatThePageShows) {
     }
 }
 
-TEST(Zugang, PagesAreWindowsAndEveryOptionIsNamedByItsCaptionAndTiedToItsQuestion) {
+TEST(Zugang, SeitenSindFensterUndJedeOptionHeisstWieIhreBeschriftungUndGehoertZuIhrerFrage) {
     QtOberflaeche ui;
     for (int p = 1; p <= 8; ++p) {
         ui.Erzeugen(SeiteVonFragebogen(p));

@@ -37,7 +37,7 @@ std::string Lies(const std::string& datei) {
     return s.str();
 }
 
-class RunnerEingaben : public testing::TestWithParam<const char*> {
+class Szenarioeingaben : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         signal(SIGPIPE, SIG_IGN);  // a runner that stops reading early ends the writing
@@ -84,7 +84,7 @@ protected:
     std::string ordner;
 };
 
-TEST_P(RunnerEingaben, MalformedFilesAreRefusedWithFileLineAndReason) {
+TEST_P(Szenarioeingaben, FehlerhafteDateienWerdenMitDateiZeileUndGrundAbgelehnt) {
     const struct {
         const char* name;
         std::string inhalt;
@@ -120,7 +120,7 @@ TEST_P(RunnerEingaben, MalformedFilesAreRefusedWithFileLineAndReason) {
     }
 }
 
-TEST_P(RunnerEingaben, AFileThatCannotBeReadStopsEveryFileFromBeingPlayed) {
+TEST_P(Szenarioeingaben, EineUnlesbareDateiVerhindertDasAbspielenAllerDateien) {
     const std::string gut = Datei("gut.scn", "click frmStart cmdStart\n");
     const std::string verzeichnis = ordner + "/verzeichnis.scn";
     ASSERT_EQ(mkdir(verzeichnis.c_str(), 0700), 0);
@@ -140,7 +140,7 @@ TEST_P(RunnerEingaben, AFileThatCannotBeReadStopsEveryFileFromBeingPlayed) {
     EXPECT_EQ(e.aus, "");
 }
 
-TEST_P(RunnerEingaben, CommentsLineEndsAndAByteOrderMarkPlayWhatTheyMean) {
+TEST_P(Szenarioeingaben, KommentareZeilenendenUndBytereihenfolgemarkeWirkenWieGemeint) {
     const std::string schlicht = "click frmStart cmdStart\nreply no\nclick frmFragebogen1 cmdAbbruchForm1\ndump\n";
     const Ergebnis erwartet = Spiele({Datei("schlicht.scn", schlicht)});
     ASSERT_EQ(erwartet.status, 0) << erwartet.fehler;
@@ -167,7 +167,7 @@ TEST_P(RunnerEingaben, CommentsLineEndsAndAByteOrderMarkPlayWhatTheyMean) {
     EXPECT_EQ(e.aus.substr(0, e.aus.find('\n') + 1), "{\"event\":\"rejected\",\"step\":1}\n");
 }
 
-TEST_P(RunnerEingaben, AFileNameThatIsNotUtf8IsEscapedOnTheScenarioLine) {
+TEST_P(Szenarioeingaben, EinDateinameOhneUtf8WirdInDerSzenariozeileMaskiert) {
     const std::string name = Datei("name\xFF\xC3\xA4.scn", "");
     const std::string zweite = Datei("zweite.scn", "");
     const Ergebnis e = Spiele({name, zweite});
@@ -176,7 +176,7 @@ TEST_P(RunnerEingaben, AFileNameThatIsNotUtf8IsEscapedOnTheScenarioLine) {
               "{\"event\":\"scenario\",\"file\":\"" + ordner + "/name\\\\xff\xC3\xA4.scn\"}\n");
 }
 
-TEST_P(RunnerEingaben, LinesAreCountedBeyondTwoToTheThirtyOne) {
+TEST_P(Szenarioeingaben, ZeilenWerdenUeberZweiHochEinunddreissigHinausGezaehlt) {
     // Standard input with 2^31 + 1 empty lines before the faulty one.
     const Ergebnis e = Spiele({"-"}, [](int fd) {
         const std::string zeilen(1 << 20, '\n');
@@ -194,7 +194,7 @@ constexpr const char* Backends[] = {"model", "qt"};
 #else
 constexpr const char* Backends[] = {"model"};
 #endif
-INSTANTIATE_TEST_SUITE_P(, RunnerEingaben, testing::ValuesIn(Backends),
+INSTANTIATE_TEST_SUITE_P(, Szenarioeingaben, testing::ValuesIn(Backends),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

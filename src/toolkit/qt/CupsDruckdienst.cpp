@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QSizeF>
 
+#include "toolkit/qt/Utf8.h"
+
 namespace quellwart {
 
 namespace {
@@ -107,9 +109,7 @@ QString CupsDruckdienst::Druckername() const { return ziel_ ? QString::fromUtf8(
 std::string CupsDruckdienst::Sende(const QString& pdfDatei, const QString& titel) {
     const QString name = Druckername();
     const auto Fehler = [&name](const QString& grund) {
-        return QString::fromUtf8(AuftragAbgelehnt.data(), qsizetype(AuftragAbgelehnt.size()))
-            .arg(name, grund)
-            .toStdString();
+        return Q(AuftragAbgelehnt).arg(name, grund).toStdString();
     };
     if (!http_ || !ziel_) return Fehler(QStringLiteral("keine Verbindung zum Druckdienst"));
     int optionen = 0;

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "toolkit/qt/QtOberflaeche.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
 
@@ -29,8 +30,6 @@ constexpr std::string_view PdfDialogTitel = "Ergebnisse als PDF-Datei speichern"
 constexpr std::string_view PdfFilter = "PDF-Dateien (*.pdf)";
 constexpr std::string_view PdfVorschlag = "Brunnenbewertung.pdf";
 constexpr std::string_view PdfTitel = "Brunnenbewertung";
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The busy cursor while the print service is asked.
 struct Beschaeftigt {

@@ -9,12 +9,11 @@
 
 #include "dialogue/Seitenaufbau.h"
 #include "toolkit/qt/QtSeite.h"
+#include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::size_t Index(Seite seite) { return static_cast<std::size_t>(seite); }
 

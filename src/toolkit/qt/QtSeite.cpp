@@ -16,13 +16,12 @@
 #include "summary/UebersichtSeite.h"
 #include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Optionsknopf.h"
+#include "toolkit/qt/Utf8.h"
 #include "toolkit/qt/Zugang.h"
 
 namespace quellwart {
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The face the headings ask for; where it is missing, the nearest sans-serif face.
 constexpr const char* UeberschriftFamilie = "MS Sans Serif";

@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +29,7 @@
 #include "privater_cupsd.h"
 #include "summary/Zusammenfassung.h"
 #include "toolkit/qt/QtDrucker.h"
+#include "testsupport/Boxantworten.h"
 #include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 
@@ -37,32 +37,6 @@ namespace quellwart {
 namespace {
 
 using testhilfe::PrivaterCupsd;
-
-// Answers the boxes as the user would and notes what they said.
-class Boxen : public Bedienung::Boxbeantworter {
-public:
-    struct Box {
-        std::string titel, text;
-    };
-    std::vector<Box> gesehen;
-    std::deque<bool> antworten;  // for the Yes/No boxes in turn; Yes when none is left
-
-    void MeldungGesehen(std::string_view titel, std::string_view text) override {
-        gesehen.push_back({std::string(titel), std::string(text)});
-    }
-    bool FrageBeantworten(std::string_view titel, std::string_view text) override {
-        gesehen.push_back({std::string(titel), std::string(text)});
-        if (antworten.empty()) return true;
-        const bool ja = antworten.front();
-        antworten.pop_front();
-        return ja;
-    }
-    std::string Alle() const {
-        std::string alle;
-        for (const auto& box : gesehen) alle += box.titel + " | " + box.text + "\n";
-        return alle;
-    }
-};
 
 // A complete survey: a well with TV records and geophysics and no findings.
 Antworten VollstaendigeAntworten() {
@@ -170,7 +144,7 @@ protected:
     Erhebung erhebung;
     QtOberflaeche ui;
     QtBedienung bedienung{ui, QtBedienung::Boxen::ImEreignisloop};
-    Boxen boxen;
+    Boxantworten boxen;
     std::unique_ptr<PruefDrucker> system = std::make_unique<PruefDrucker>(ui, 1000);
     Druckablauf ablauf{*system, ui};
     Dialog dialog{erhebung, ui, ablauf};

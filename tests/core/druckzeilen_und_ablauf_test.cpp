@@ -14,6 +14,7 @@
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
 #include "summary/Zusammenfassung.h"
+#include "testsupport/Boxantworten.h"
 #include "evaluation/Druckablauf.h"
 #include "toolkit/memory/AufzeichnenderDrucker.h"
 #include "toolkit/memory/AufzeichnendesDrucksystem.h"
@@ -258,22 +259,6 @@ TEST(Druckzeilen, TextzeilenFuegenGeteilteZeilenendenZusammenUndLassenDieLeerenZ
     }
 }
 
-// Answers the boxes in turn (Yes when no answer is left) and notes them.
-class Boxen : public Bedienung::Boxbeantworter {
-public:
-    std::vector<std::string> gesehen;  // "title|text"
-    std::deque<bool> antworten;
-    void MeldungGesehen(std::string_view titel, std::string_view text) override {
-        gesehen.push_back(std::string(titel) + "|" + std::string(text));
-    }
-    bool FrageBeantworten(std::string_view titel, std::string_view text) override {
-        gesehen.push_back(std::string(titel) + "|" + std::string(text));
-        const bool ja = antworten.empty() || antworten.front();
-        if (!antworten.empty()) antworten.pop_front();
-        return ja;
-    }
-};
-
 struct Druckfluss : ::testing::Test {
     Druckfluss() {
         ui.SetzeBoxbeantworter(&boxen);
@@ -290,7 +275,7 @@ struct Druckfluss : ::testing::Test {
 
     Erhebung erhebung;
     SpeicherOberflaeche ui;
-    Boxen boxen;
+    Boxantworten boxen;
     AufzeichnendesDrucksystem system;
     Druckablauf ablauf{system, ui};
     Dialog dialog{erhebung, ui, ablauf};
@@ -347,7 +332,7 @@ TEST_F(Druckfluss, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetSieAlsPdf
         boxen.antworten = fall.antworten;
         ui.Klicke(Seite::Auswertung, auswertung::KnopfDrucken);
 
-        EXPECT_EQ(boxen.gesehen, fall.boxen);
+        EXPECT_EQ(boxen.Eintraege(), fall.boxen);
         EXPECT_EQ(system.gedruckt, fall.gedruckt);
         if (fall.pdf.empty()) {
             EXPECT_TRUE(system.pdfs.empty());
@@ -361,7 +346,7 @@ TEST_F(Druckfluss, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetSieAlsPdf
 
 TEST_F(Druckfluss, PdfKnopfSpeichertAlleDreiOhneZuDruckenUndBestaetigt) {
     ui.Klicke(Seite::Auswertung, auswertung::KnopfPdf);
-    EXPECT_EQ(boxen.gesehen, std::vector<std::string>{Gespeichert});
+    EXPECT_EQ(boxen.Eintraege(), std::vector<std::string>{Gespeichert});
     EXPECT_TRUE(system.gedruckt.empty());
     ASSERT_EQ(system.pdfs.size(), 1u);
     EXPECT_EQ(system.pdfs[0].datei, "Brunnenbewertung.pdf");

@@ -1,4 +1,5 @@
-// The catalogue: names, codes and the texts that other parts rely on.
+// The catalogue: names, codes and the texts that other parts rely on; the character
+// helpers that count and cut its UTF-8 texts by characters.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 using namespace quellwart;
 
-TEST(Katalog, PagesHoldTheirQuestionsAndOptionCounts) {
+TEST(Katalog, SeitenEnthaltenIhreFragenUndOptionszahlen) {
     const int optionen[] = {0, 9, 8, 11, 12, 8, 22, 17, 17};
     int naechste = 1;
     for (int p = 1; p <= 8; ++p) {
@@ -28,7 +29,7 @@ TEST(Katalog, PagesHoldTheirQuestionsAndOptionCounts) {
     EXPECT_EQ(naechste, 40);
 }
 
-TEST(Katalog, PlainCodesFollowTheOptionNumbersExceptTheLastOfFiveNineteenAndThirtySix) {
+TEST(Katalog, EinfacheCodesFolgenDenOptionsnummernAusserDerLetztenVonFuenfNeunzehnUndSechsunddreissig) {
     std::set<std::string_view> namen;
     for (int q = 1; q <= 39; ++q) {
         for (const auto& o : Frage(q).optionen) {
@@ -51,7 +52,7 @@ TEST(Katalog, PlainCodesFollowTheOptionNumbersExceptTheLastOfFiveNineteenAndThir
     EXPECT_FALSE(FindeOption("opt7Frage26"));
 }
 
-TEST(Katalog, KeepsLeadingAndTrailingBlanks) {
+TEST(Katalog, BehaeltFuehrendeUndAbschliessendeLeerzeichen) {
     EXPECT_EQ(OptionCaption("opt1Frage36"), " < 5 Jahre");
     EXPECT_EQ(OptionCaption("opt3Frage36"), " > 10 Jahre");
     for (int q : {1, 2, 4, 6, 9})
@@ -59,7 +60,7 @@ TEST(Katalog, KeepsLeadingAndTrailingBlanks) {
     EXPECT_EQ(FrameCaption(23), "Frage 23");
 }
 
-TEST(Zeichen, CountsAndCutsCharactersNotBytes) {
+TEST(Zeichen, ZaehltUndSchneidetZeichenNichtBytes) {
     EXPECT_EQ(Zeichenzahl("Örtlichkeit"), 11u);
     EXPECT_EQ(OhneLetztesZeichen("Maß"), "Ma");
     EXPECT_EQ(OhneLetztesZeichen(""), "");
@@ -68,7 +69,7 @@ TEST(Zeichen, CountsAndCutsCharactersNotBytes) {
 }
 
 // Characters outside the basic plane take four bytes in UTF-8 and count as one.
-TEST(Zeichen, FourByteCharactersCountAsOne) {
+TEST(Zeichen, VierByteZeichenZaehlenAlsEines) {
     const std::string text = "m\xC2\xB3 \xE2\x82\xAC \xF0\x9F\x92\xA7";  // "m³ € " and a droplet
     EXPECT_EQ(Zeichenzahl(text), 6u);
     EXPECT_EQ(ZuUtf32(text), (std::u32string{U'm', U'\u00B3', U' ', U'\u20AC', U' ', U'\U0001F4A7'}));
