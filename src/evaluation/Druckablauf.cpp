@@ -23,6 +23,8 @@ constexpr std::string_view RestAlsPdf =
 constexpr std::string_view PdfFehlgeschlagen = "Die PDF-Datei wurde nicht gespeichert: ";
 constexpr std::string_view PdfGespeichertVor = "Die Ergebnisse wurden in der Datei „";
 constexpr std::string_view PdfGespeichertNach = "“ gespeichert.";
+// A saved file is good news, not a warning: its box has a title of its own.
+constexpr std::string_view TitelGespeichert = "PDF-Datei gespeichert";
 
 std::string Verbunden(std::initializer_list<std::string_view> teile) {
     std::string text;
@@ -123,7 +125,7 @@ void Druckablauf::SpeicherePdf(const std::vector<Druckdokument>& dokumente) {
     if (datei.empty()) return;
     const std::string fehler = system_.SpeicherePdf(datei, dokumente);
     if (fehler.empty())
-        boxen_.Meldung(Verbunden({PdfGespeichertVor, datei, PdfGespeichertNach}), texte::TitelAchtung);
+        boxen_.Meldung(Verbunden({PdfGespeichertVor, datei, PdfGespeichertNach}), TitelGespeichert);
     else
         boxen_.Meldung(Verbunden({PdfFehlgeschlagen, fehler}), texte::TitelAchtung);
 }

@@ -282,7 +282,7 @@ struct Druckfluss : ::testing::Test {
 };
 
 const std::string DruckFrage = "Frage:|Möchten Sie die Ergebnisse jetzt ausdrucken?";
-const std::string Gespeichert = "Achtung!|Die Ergebnisse wurden in der Datei „Brunnenbewertung.pdf“ gespeichert.";
+const std::string Gespeichert = "PDF-Datei gespeichert|Die Ergebnisse wurden in der Datei „Brunnenbewertung.pdf“ gespeichert.";
 const std::string B(auswertung::UeberschriftBeschreibung), M(auswertung::UeberschriftMassnahmen),
     U(ausdruck::UebersichtVorspann);
 

@@ -156,7 +156,7 @@ TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
     Klicke(auswertung::KnopfPdf);
 
     ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
-    EXPECT_EQ(boxen.gesehen[0].titel, "Achtung!");
+    EXPECT_EQ(boxen.gesehen[0].titel, "PDF-Datei gespeichert");
     EXPECT_EQ(boxen.gesehen[0].text, Gespeichert());
     ErwarteAuswertungUnveraendert();
 
