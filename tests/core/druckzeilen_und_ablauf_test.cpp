@@ -19,6 +19,7 @@
 #include "toolkit/memory/AufzeichnenderDrucker.h"
 #include "toolkit/memory/AufzeichnendesDrucksystem.h"
 #include "toolkit/memory/SpeicherOberflaeche.h"
+#include "testdaten.h"
 
 namespace quellwart {
 namespace {
@@ -135,19 +136,10 @@ public:
 
 using Vorgang = AufzeichnenderDrucker::Vorgang;
 
-// A complete survey: a well with TV records and geophysics and no findings.
-Antworten VollstaendigeAntworten() {
-    static constexpr Code Codes[LetzteFrage] = {1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 1, 1,
-                                                0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0};
-    Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = Codes[frage - 1];
-    return antworten;
-}
-
 struct Druckseite : ::testing::Test {
     Druckseite() {
         dialog.ProgrammStart();
-        erhebung.antworten = VollstaendigeAntworten();
+        erhebung.antworten = testdaten::UnauffaelligerBrunnen();
         dialog.Zeige(Seite::Auswertung);
     }
 
@@ -263,7 +255,7 @@ struct Druckfluss : ::testing::Test {
     Druckfluss() {
         ui.SetzeBoxbeantworter(&boxen);
         dialog.ProgrammStart();
-        erhebung.antworten = VollstaendigeAntworten();
+        erhebung.antworten = testdaten::UnauffaelligerBrunnen();
         dialog.Zeige(Seite::Auswertung);
     }
     void ErwarteAuswertungUnveraendert() {

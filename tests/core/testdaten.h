@@ -1,5 +1,5 @@
 #pragma once
-// Answer sets and expected files shared by the core tests.
+// Answer sets and expected files shared by the tests.
 
 #include <gtest/gtest.h>
 

@@ -32,20 +32,12 @@
 #include "testsupport/Boxantworten.h"
 #include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
+#include "../core/testdaten.h"
 
 namespace quellwart {
 namespace {
 
 using testhilfe::PrivaterCupsd;
-
-// A complete survey: a well with TV records and geophysics and no findings.
-Antworten VollstaendigeAntworten() {
-    static constexpr Code Codes[LetzteFrage] = {1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 1, 1,
-                                                0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0};
-    Antworten antworten;
-    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) antworten[frage] = Codes[frage - 1];
-    return antworten;
-}
 
 constexpr std::string_view DruckFrage = "Möchten Sie die Ergebnisse jetzt ausdrucken?";
 const std::string Beschreibung(auswertung::UeberschriftBeschreibung);
@@ -117,7 +109,7 @@ protected:
         bedienung.SetzeBoxbeantworter(&boxen);
         system->SetzePdfDateiwahl([this] { return datei; });
         dialog.ProgrammStart();
-        erhebung.antworten = VollstaendigeAntworten();
+        erhebung.antworten = testdaten::UnauffaelligerBrunnen();
         dialog.Zeige(Seite::Auswertung);
         boxen.gesehen.clear();
     }
