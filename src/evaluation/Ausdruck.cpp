@@ -28,7 +28,8 @@ std::string Ueberschriftseintrag(std::string_view caption) {
 }  // namespace
 
 std::vector<std::string> DruckzeilenVon(std::string_view text) {
-    const std::u32string t = ZuUtf32(text);
+    const Utf8Zeichen zerlegt = ZerlegeUtf8(text);
+    const std::u32string& t = zerlegt.zeichen;
     const std::size_t l = t.size();
     const std::size_t n = l / ZeichenProZeile;
     const std::size_t geplant = n + (Zusatzzeilen * n + Zusatzzeilen) / ZeichenProZeile + 2;
@@ -55,7 +56,14 @@ std::vector<std::string> DruckzeilenVon(std::string_view text) {
                 }
             }
         }
-        std::string eintrag = ZuUtf8(stueck.substr(0, zeile));
+        // The line's bytes straight from the text, unless invalid bytes stand replaced.
+        std::string eintrag;
+        if (zerlegt.ersetzt) {
+            eintrag = ZuUtf8(stueck.substr(0, zeile));
+        } else if (zeile > 0) {
+            const std::size_t von = zerlegt.anfang[start];
+            eintrag.assign(text.substr(von, zerlegt.anfang[start + zeile] - von));
+        }
         eintrag += CrLf;
         zeilen.push_back(std::move(eintrag));
         start += vorschub;

@@ -6,9 +6,10 @@ namespace {
 bool IstFolgebyte(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
-std::u32string ZuUtf32(std::string_view s) {
-    std::u32string aus;
-    aus.reserve(s.size());
+Utf8Zeichen ZerlegeUtf8(std::string_view s) {
+    Utf8Zeichen aus;
+    aus.zeichen.reserve(s.size());
+    aus.anfang.reserve(s.size() + 1);
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         char32_t cp = 0;
@@ -26,17 +27,28 @@ std::u32string ZuUtf32(std::string_view s) {
             laenge = 4;
         } else {
             cp = 0xFFFD;  // stray byte: keep one replacement character
+            aus.ersetzt = true;
         }
         std::size_t j = 1;
         for (; j < laenge && i + j < s.size() && IstFolgebyte(static_cast<unsigned char>(s[i + j])); ++j)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-        if (j < laenge)
+        if (j < laenge) {
             cp = 0xFFFD;
-        aus.push_back(cp);
+            aus.ersetzt = true;
+        }
+        // An overlong form decodes, but ZuUtf8 would write the character shorter.
+        const std::size_t kuerzeste = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (kuerzeste != j)
+            aus.ersetzt = true;
+        aus.zeichen.push_back(cp);
+        aus.anfang.push_back(i);
         i += j;
     }
+    aus.anfang.push_back(s.size());
     return aus;
 }
+
+std::u32string ZuUtf32(std::string_view s) { return ZerlegeUtf8(s).zeichen; }
 
 std::string ZuUtf8(std::u32string_view text) {
     std::string aus;

@@ -72,6 +72,11 @@ TEST(Druckzeilen, ZerlegtTexteInZeilenVonHoechstens120Zeichen) {
         {"ß am Schnitt ohne Blank: 120 Zeichen, nicht 120 Bytes",
          Mal(125, "ß"),
          {Mal(120, "ß") + Z, Mal(5, "ß") + Z, Z, Z}},
+        {"Vier-Byte-Zeichen am Schnitt: 120 Zeichen",
+         Mal(121, "\U0001F4A7"),
+         {Mal(120, "\U0001F4A7") + Z, "\U0001F4A7" + Z, Z, Z}},
+        {"ein ungültiges Byte steht als Ersatzzeichen", "a\xFF b", {"a\uFFFD b" + Z, Z, Z}},
+        {"eine überlange Form steht kürzer", "b\xC0\x80" "c", {"b" + std::string(1, '\0') + "c" + Z, Z, Z}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
