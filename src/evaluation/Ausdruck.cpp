@@ -1,5 +1,7 @@
 #include "evaluation/Ausdruck.h"
 
+#include <algorithm>
+
 #include "dialogue/Seitenaufbau.h"
 #include "evaluation/AuswertungSeite.h"
 #include "evaluation/Auswertungsumfeld.h"
@@ -28,42 +30,48 @@ std::string Ueberschriftseintrag(std::string_view caption) {
 }  // namespace
 
 std::vector<std::string> DruckzeilenVon(std::string_view text) {
-    const Utf8Zeichen zerlegt = ZerlegeUtf8(text);
-    const std::u32string& t = zerlegt.zeichen;
-    const std::size_t l = t.size();
+    // Positions count characters; the lines are taken from the text's bytes. A text that is
+    // no clean UTF-8 is cut as the characters it decodes to.
+    std::vector<std::size_t> anfang;  // byte offset of each character, and the text's length
+    std::string sauber;
+    if (!Zeichenanfaenge(text, anfang)) {
+        sauber = ZuUtf8(ZuUtf32(text));
+        text = sauber;
+        Zeichenanfaenge(text, anfang);
+    }
+    const std::size_t l = anfang.size() - 1;
     const std::size_t n = l / ZeichenProZeile;
     const std::size_t geplant = n + (Zusatzzeilen * n + Zusatzzeilen) / ZeichenProZeile + 2;
 
     std::vector<std::string> zeilen;
     std::size_t start = 0;  // position of the next chunk, counted from 0
     for (std::size_t durchgang = 0; durchgang <= geplant || start < l; ++durchgang) {
-        const std::u32string_view stueck =
-            start < l ? std::u32string_view(t).substr(start, Stueck) : std::u32string_view();
-        std::size_t zeile = stueck.size();
-        std::size_t vorschub = stueck.size();
-        if (const auto cr = stueck.find(U"\r\n"); cr != std::u32string_view::npos) {
-            // The line ends with the CR; its LF begins the next chunk.
-            zeile = cr + 1;
-            vorschub = cr + 1;
+        const std::size_t ende = start < l ? std::min(start + Stueck, l) : start;  // the chunk, in characters
+        const std::size_t laenge = ende - start;
+        std::size_t zeile = laenge;
+        std::size_t vorschub = laenge;
+        const std::string_view stueck =
+            laenge ? text.substr(anfang[start], anfang[ende] - anfang[start]) : std::string_view();
+        if (const auto cr = stueck.find(CrLf); cr != std::string_view::npos) {
+            // The line ends with the CR; its LF begins the next chunk. CR is one byte, so
+            // its character is the one that begins at that byte.
+            const auto bei = std::lower_bound(anfang.begin() + static_cast<std::ptrdiff_t>(start),
+                                              anfang.begin() + static_cast<std::ptrdiff_t>(ende), anfang[start] + cr);
+            zeile = static_cast<std::size_t>(bei - anfang.begin()) - start + 1;
+            vorschub = zeile;
         } else {
-            const std::size_t fenster = std::min(Suchfenster, stueck.size());
+            const std::size_t fenster = std::min(Suchfenster, laenge);
             for (std::size_t k = 1; k <= fenster; ++k) {
-                if (stueck[stueck.size() - k] == U' ') {
+                if (text[anfang[ende - k]] == ' ') {
                     // The cut is counted from a full chunk, also for a shorter last one.
                     vorschub = Stueck - k;
-                    zeile = std::min(vorschub, stueck.size());
+                    zeile = std::min(vorschub, laenge);
                     break;
                 }
             }
         }
-        // The line's bytes straight from the text, unless invalid bytes stand replaced.
-        std::string eintrag;
-        if (zerlegt.ersetzt) {
-            eintrag = ZuUtf8(stueck.substr(0, zeile));
-        } else if (zeile > 0) {
-            const std::size_t von = zerlegt.anfang[start];
-            eintrag.assign(text.substr(von, zerlegt.anfang[start + zeile] - von));
-        }
+        std::string eintrag(laenge ? text.substr(anfang[start], anfang[start + zeile] - anfang[start])
+                                   : std::string_view());
         eintrag += CrLf;
         zeilen.push_back(std::move(eintrag));
         start += vorschub;

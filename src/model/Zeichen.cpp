@@ -6,10 +6,9 @@ namespace {
 bool IstFolgebyte(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
-Utf8Zeichen ZerlegeUtf8(std::string_view s) {
-    Utf8Zeichen aus;
-    aus.zeichen.reserve(s.size());
-    aus.anfang.reserve(s.size() + 1);
+std::u32string ZuUtf32(std::string_view s) {
+    std::u32string aus;
+    aus.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         char32_t cp = 0;
@@ -27,28 +26,43 @@ Utf8Zeichen ZerlegeUtf8(std::string_view s) {
             laenge = 4;
         } else {
             cp = 0xFFFD;  // stray byte: keep one replacement character
-            aus.ersetzt = true;
         }
         std::size_t j = 1;
         for (; j < laenge && i + j < s.size() && IstFolgebyte(static_cast<unsigned char>(s[i + j])); ++j)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-        if (j < laenge) {
+        if (j < laenge)
             cp = 0xFFFD;
-            aus.ersetzt = true;
-        }
-        // An overlong form decodes, but ZuUtf8 would write the character shorter.
-        const std::size_t kuerzeste = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-        if (kuerzeste != j)
-            aus.ersetzt = true;
-        aus.zeichen.push_back(cp);
-        aus.anfang.push_back(i);
+        aus.push_back(cp);
         i += j;
     }
-    aus.anfang.push_back(s.size());
     return aus;
 }
 
-std::u32string ZuUtf32(std::string_view s) { return ZerlegeUtf8(s).zeichen; }
+bool Zeichenanfaenge(std::string_view s, std::vector<std::size_t>& anfang) {
+    anfang.clear();
+    anfang.reserve(s.size() + 1);
+    bool kuerzeste = true;
+    for (std::size_t i = 0; i < s.size();) {
+        anfang.push_back(i);
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The same steps as ZuUtf32: a lead byte and the continuation bytes that follow it.
+        const std::size_t laenge = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        char32_t cp = c & (laenge == 2 ? 0x1F : laenge == 3 ? 0x0F : 0x07);
+        std::size_t j = 1;
+        for (; j < laenge && i + j < s.size() && IstFolgebyte(static_cast<unsigned char>(s[i + j])); ++j)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+        const std::size_t noetig = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (laenge == 1 || j < laenge || noetig != j)
+            kuerzeste = false;
+        i += j;
+    }
+    anfang.push_back(s.size());
+    return kuerzeste;
+}
 
 std::string ZuUtf8(std::u32string_view text) {
     std::string aus;

@@ -12,16 +12,10 @@ namespace quellwart {
 std::u32string ZuUtf32(std::string_view utf8);
 std::string ZuUtf8(std::u32string_view text);
 
-// The characters of a UTF-8 text, as ZuUtf32 gives them, with the byte offset at which
-// each begins (one more entry: the text's length), so that a run of characters can be
-// taken from the text itself. `ersetzt`: some bytes were no valid UTF-8 (they stand as
-// U+FFFD) or an overlong form, so ZuUtf8 of the characters would not give these bytes.
-struct Utf8Zeichen {
-    std::u32string zeichen;
-    std::vector<std::size_t> anfang;
-    bool ersetzt = false;
-};
-Utf8Zeichen ZerlegeUtf8(std::string_view utf8);
+// The byte offset at which each character of a UTF-8 text begins, as ZuUtf32 counts
+// characters, and one more entry: the text's length. False when some bytes are no valid
+// UTF-8 or an overlong form, so that ZuUtf8(ZuUtf32(text)) would not give the text again.
+bool Zeichenanfaenge(std::string_view utf8, std::vector<std::size_t>& anfang);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t Zeichenzahl(std::string_view utf8);

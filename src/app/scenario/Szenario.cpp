@@ -1,5 +1,6 @@
 #include "app/scenario/Szenario.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,9 +40,16 @@ void HaengeJsonAn(std::string& aus, std::string_view text) {
     aus += '"';
     std::size_t unveraendert = 0;  // start of the bytes not yet copied
     std::size_t i = 0;
+    // Bytes that stand in a JSON string as they are: printable ASCII but the quote and the
+    // backslash. One table lookup a byte, as the long result texts pass here often.
+    static constexpr auto Unveraendert = [] {
+        std::array<bool, 256> tabelle{};
+        for (int c = 0x20; c < 0x80; ++c) tabelle[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return tabelle;
+    }();
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        if (Unveraendert[c]) {
             ++i;
             continue;
         }
