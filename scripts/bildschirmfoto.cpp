@@ -30,7 +30,8 @@ namespace {
 
 QWidget* SichtbareSeite(const QString& name) {
     for (QWidget* fenster : QApplication::topLevelWidgets())
-        if (fenster->objectName() == name && fenster->isVisible()) return fenster;
+        if (fenster->objectName() == name && fenster->isVisible())
+            return fenster;
     return nullptr;
 }
 
@@ -38,7 +39,8 @@ QWidget* SichtbareSeite(const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) Abbruch(QStringLiteral("usage: quellwart-bildschirmfoto STEPS OUT.png"));
+    if (argc != 3)
+        Abbruch(QStringLiteral("usage: quellwart-bildschirmfoto STEPS OUT.png"));
     quellwart::RichteProgrammEin(app);
 
     quellwart::Erhebung erhebung;
@@ -58,19 +60,22 @@ int main(int argc, char** argv) {
     wache.start(200);
 
     QFile datei(QString::fromLocal8Bit(argv[1]));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) Abbruch(QStringLiteral("cannot read ") + datei.fileName());
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        Abbruch(QStringLiteral("cannot read ") + datei.fileName());
     QTextStream schritte(&datei);
     int zeile = 0;
     while (!schritte.atEnd()) {
         const QString schritt = schritte.readLine().trimmed();
         ++zeile;
-        if (schritt.isEmpty() || schritt.startsWith(u'#')) continue;
+        if (schritt.isEmpty() || schritt.startsWith(u'#'))
+            continue;
         const QStringList teile = schritt.split(u' ', Qt::SkipEmptyParts);
         if (teile.size() != 3 || teile[0] != QStringLiteral("click"))
             Abbruch(QStringLiteral("line %1: only \"click PAGE CONTROL\" steps").arg(zeile));
         QWidget* seite = SichtbareSeite(teile[1]);
         auto* knopf = seite ? seite->findChild<QAbstractButton*>(teile[2]) : nullptr;
-        if (!knopf) Abbruch(QStringLiteral("line %1: %2 is not on a shown page").arg(zeile).arg(teile[2]));
+        if (!knopf)
+            Abbruch(QStringLiteral("line %1: %2 is not on a shown page").arg(zeile).arg(teile[2]));
         knopf->click();
         QApplication::processEvents();
     }

@@ -24,15 +24,17 @@ QtMessageHandler qtAusgabe = nullptr;
 QList<std::pair<QtMsgType, QString>> startMeldungen;
 
 void KeineAnzeige() {
-    std::fputs("quellwart: keine Anzeige gefunden (no display) – bitte in einer Desktop-Sitzung "
-               "oder unter Xvfb starten, z. B. xvfb-run quellwart\n",
-               stderr);
+    std::fputs(
+        "quellwart: keine Anzeige gefunden (no display) – bitte in einer Desktop-Sitzung "
+        "oder unter Xvfb starten, z. B. xvfb-run quellwart\n",
+        stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
 void StartAusgabe(QtMsgType typ, const QMessageLogContext&, const QString& text) {
-    if (typ == QtFatalMsg) KeineAnzeige();
+    if (typ == QtFatalMsg)
+        KeineAnzeige();
     startMeldungen.append({typ, text});
 }
 
@@ -44,7 +46,8 @@ bool AnzeigeAngegeben() {
 bool PlattformAufCommandozeile(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=")) return true;
+        if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform="))
+            return true;
     }
     return false;
 }
@@ -52,14 +55,14 @@ bool PlattformAufCommandozeile(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!AnzeigeAngegeben() && !PlattformAufCommandozeile(argc, argv)) KeineAnzeige();
+    if (!AnzeigeAngegeben() && !PlattformAufCommandozeile(argc, argv))
+        KeineAnzeige();
 
     qtAusgabe = qInstallMessageHandler(StartAusgabe);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtAusgabe);
     for (const auto& [typ, text] : std::as_const(startMeldungen))
-        qtAusgabe ? qtAusgabe(typ, QMessageLogContext(), text)
-                  : void(std::fprintf(stderr, "%s\n", qPrintable(text)));
+        qtAusgabe ? qtAusgabe(typ, QMessageLogContext(), text) : void(std::fprintf(stderr, "%s\n", qPrintable(text)));
     startMeldungen.clear();
 
     quellwart::RichteProgrammEin(app);

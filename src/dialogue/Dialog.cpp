@@ -4,11 +4,11 @@
 #include <cassert>
 #include <string>
 
+#include "dialogue/Ablaufmeldungen.h"
 #include "dialogue/Eingaberegeln.h"
 #include "dialogue/Seitenaufbau.h"
-#include "dialogue/Ablaufmeldungen.h"
-#include "evaluation/Auswertung.h"
 #include "evaluation/Ausdruck.h"
+#include "evaluation/Auswertung.h"
 #include "evaluation/Auswertungsumfeld.h"
 #include "summary/UebersichtSeite.h"
 #include "summary/Zusammenfassung.h"
@@ -27,7 +27,8 @@ void Dialog::ProgrammStart() { Zeige(Seite::Start); }
 // ---- page terms -------------------------------------------------------------------
 
 void Dialog::Benutze(Seite seite) {
-    if (!ui_.Existiert(seite)) ui_.Erzeugen(seite);
+    if (!ui_.Existiert(seite))
+        ui_.Erzeugen(seite);
 }
 
 void Dialog::Zeige(Seite seite) {
@@ -36,11 +37,13 @@ void Dialog::Zeige(Seite seite) {
 }
 
 void Dialog::Verberge(Seite seite) {
-    if (ui_.Existiert(seite)) ui_.Verbergen(seite);
+    if (ui_.Existiert(seite))
+        ui_.Verbergen(seite);
 }
 
 void Dialog::Verwerfe(Seite seite) {
-    if (ui_.Existiert(seite)) ui_.Zerstoeren(seite);
+    if (ui_.Existiert(seite))
+        ui_.Zerstoeren(seite);
 }
 
 // ---- operations of the entry rules ------------------------------------------------
@@ -54,7 +57,8 @@ void Dialog::Abwaehlen(std::string_view option) {
 }
 
 void Dialog::FrageAbwaehlen(int frage) {
-    for (const auto& option : Frage(frage).optionen) Abwaehlen(option.name);
+    for (const auto& option : Frage(frage).optionen)
+        Abwaehlen(option.name);
 }
 
 void Dialog::Erzwingen(std::string_view option) {
@@ -99,11 +103,14 @@ void Dialog::Laden(Seite seite) {
 }
 
 void Dialog::Klick(Seite seite, std::string_view element) {
-    if (beendet_) return;
+    if (beendet_)
+        return;
     switch (seite) {
     case Seite::Start:
-        if (element == start::KnopfStartName) StartAktion();
-        if (element == start::KnopfEndeName) Ende();
+        if (element == start::KnopfStartName)
+            StartAktion();
+        if (element == start::KnopfEndeName)
+            Ende();
         return;
     case Seite::Auswertung: {
         auto umfeld = UmfeldFuer(*this);
@@ -111,7 +118,8 @@ void Dialog::Klick(Seite seite, std::string_view element) {
         return;
     }
     case Seite::Antwortenuebersicht:
-        if (element == uebersicht::Knopf) Verwerfe(Seite::Antwortenuebersicht);
+        if (element == uebersicht::Knopf)
+            Verwerfe(Seite::Antwortenuebersicht);
         return;
     case Seite::Ausdruck:
         return;
@@ -120,7 +128,8 @@ void Dialog::Klick(Seite seite, std::string_view element) {
     }
     const int p = FragebogenNummer(seite);
     for (const auto& knopf : FragebogenKnoepfe(p)) {
-        if (knopf.name != element) continue;
+        if (knopf.name != element)
+            continue;
         switch (knopf.zweck) {
         case Knopfzweck::Weiter:
             Weiter(p);
@@ -145,7 +154,8 @@ void Dialog::Klick(Seite seite, std::string_view element) {
 }
 
 void Dialog::Schliessen(Seite seite) {
-    if (beendet_) return;
+    if (beendet_)
+        return;
     if (seite == Seite::Start)
         Ende();
     else if (seite == Seite::Antwortenuebersicht)
@@ -158,12 +168,12 @@ void Dialog::Schliessen(Seite seite) {
 
 void Dialog::FragebogenLaden(int fragebogen) {
     const auto& daten = FragebogenDaten(fragebogen);
-    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) FrageAbwaehlen(q);
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+        FrageAbwaehlen(q);
 }
 
 void Dialog::UebersichtLaden() {
-    ui_.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel,
-                  Zusammenfassungstext(erhebung_.antworten));
+    ui_.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, Zusammenfassungstext(erhebung_.antworten));
 }
 
 // ---- buttons ------------------------------------------------------------------------
@@ -197,7 +207,8 @@ int Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
 
 void Dialog::Weiter(int p) {
     const auto& daten = FragebogenDaten(p);
-    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis) return;
+    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis)
+        return;
     const Antworten& a = erhebung_.antworten;
     if (p == 4 && GrenzwerteOhneUrsacheAus13Bis16(a) && a[18] == Nein) {
         Meldung(texte::GrenzwerteOhneUrsache, texte::TitelWiderspruch);
@@ -218,23 +229,28 @@ void Dialog::Zurueck(int p) {
 
 void Dialog::ZurueckVon8() {
     const auto& daten = FragebogenDaten(8);
-    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) FrageAbwaehlen(q);
-    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) erhebung_.antworten[q] = Offen;
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+        FrageAbwaehlen(q);
+    for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+        erhebung_.antworten[q] = Offen;
     Zeige(Seite::Fragebogen7);
     Verberge(Seite::Fragebogen8);
 }
 
 void Dialog::AuswertungOeffnen() {
     const auto& daten = FragebogenDaten(8);
-    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis) return;
+    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis)
+        return;
     Zeige(Seite::Auswertung);
     Zeige(Seite::Antwortenuebersicht);
     Verberge(Seite::Fragebogen8);
 }
 
 void Dialog::Abbrechen() {
-    if (!JaNein(texte::WirklichAbbrechen, texte::TitelFrage)) return;
-    for (int p = 1; p <= 8; ++p) Verwerfe(SeiteVonFragebogen(p));
+    if (!JaNein(texte::WirklichAbbrechen, texte::TitelFrage))
+        return;
+    for (int p = 1; p <= 8; ++p)
+        Verwerfe(SeiteVonFragebogen(p));
     Verwerfe(Seite::Auswertung);
     Verwerfe(Seite::Antwortenuebersicht);
     Verwerfe(Seite::Ausdruck);

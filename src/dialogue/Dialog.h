@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/Oberflaeche.h"
 #include "dialogue/Drucker.h"
+#include "dialogue/Oberflaeche.h"
 #include "model/Antworten.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"

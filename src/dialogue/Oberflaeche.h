@@ -23,9 +23,9 @@ namespace quellwart {
 class Ereignisse {
 public:
     virtual ~Ereignisse() = default;
-    virtual void Laden(Seite seite) = 0;                              // page created
-    virtual void Klick(Seite seite, std::string_view element) = 0;    // button or option
-    virtual void Schliessen(Seite seite) = 0;                         // window-close control
+    virtual void Laden(Seite seite) = 0;                            // page created
+    virtual void Klick(Seite seite, std::string_view element) = 0;  // button or option
+    virtual void Schliessen(Seite seite) = 0;                       // window-close control
 };
 
 // The shown pages in the order in which they were shown. The page the user sees, the
@@ -40,7 +40,8 @@ public:
     }
     void Weg(Seite seite) { std::erase(folge_, seite); }
     std::optional<Seite> Vorderste() const {
-        if (folge_.empty()) return std::nullopt;
+        if (folge_.empty())
+            return std::nullopt;
         return folge_.back();
     }
     // Front page last.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "dialogue/Drucker.h"
 #include "dialogue/Seitenaufbau.h"
 #include "evaluation/AuswertungSeite.h"
 #include "evaluation/Auswertungsumfeld.h"
-#include "dialogue/Drucker.h"
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
 
@@ -56,7 +56,8 @@ std::vector<std::string> DruckzeilenVon(std::string_view text) {
             // The line ends with the CR; its LF begins the next chunk. CR is one byte, so
             // its character is the one that begins at that byte.
             const auto bei = std::lower_bound(anfang.begin() + static_cast<std::ptrdiff_t>(start),
-                                              anfang.begin() + static_cast<std::ptrdiff_t>(ende), anfang[start] + cr);
+                                              anfang.begin() + static_cast<std::ptrdiff_t>(ende),
+                                              anfang[start] + cr);
             zeile = static_cast<std::size_t>(bei - anfang.begin()) - start + 1;
             vorschub = zeile;
         } else {
@@ -80,7 +81,8 @@ std::vector<std::string> DruckzeilenVon(std::string_view text) {
 }
 
 void DruckeDokument(Drucker& drucker, std::string_view text) {
-    for (const auto& zeile : DruckzeilenVon(text)) drucker.DruckeEintrag(zeile);
+    for (const auto& zeile : DruckzeilenVon(text))
+        drucker.DruckeEintrag(zeile);
 }
 
 void LadeAusdruck(Auswertungsumfeld& u) {

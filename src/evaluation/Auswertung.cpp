@@ -46,7 +46,8 @@ void KlickAuswertung(Auswertungsumfeld& u, std::string_view knopf) {
     } else if (knopf == KnopfUebersicht) {
         u.zeige(Seite::Antwortenuebersicht);
     } else if (knopf == KnopfDrucken) {
-        if (!ui.JaNeinFrage(DruckFrage, texte::TitelFrage)) return;
+        if (!ui.JaNeinFrage(DruckFrage, texte::TitelFrage))
+            return;
         Drucke(u, Druckziel::Standarddrucker);
     } else if (knopf == KnopfPdf) {
         Drucke(u, Druckziel::PdfDatei);

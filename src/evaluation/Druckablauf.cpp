@@ -28,7 +28,8 @@ constexpr std::string_view TitelGespeichert = "PDF-Datei gespeichert";
 
 std::string Verbunden(std::initializer_list<std::string_view> teile) {
     std::string text;
-    for (auto teil : teile) text += teil;
+    for (auto teil : teile)
+        text += teil;
     return text;
 }
 
@@ -39,9 +40,11 @@ std::vector<std::string> Druckablauf::Textzeilen(const std::vector<std::string>&
     bool crOffen = false;  // the last item ended with the CR of a pair split by the cutting
     for (const auto& eintrag : eintraege) {
         std::string_view text = eintrag;
-        if (crOffen && text.starts_with('\n')) text.remove_prefix(1);
+        if (crOffen && text.starts_with('\n'))
+            text.remove_prefix(1);
         crOffen = false;
-        if (text.ends_with(CrLf)) text.remove_suffix(2);  // the end of the item's line
+        if (text.ends_with(CrLf))
+            text.remove_suffix(2);  // the end of the item's line
         if (text.ends_with('\r')) {
             text.remove_suffix(1);
             crOffen = true;
@@ -52,20 +55,24 @@ std::vector<std::string> Druckablauf::Textzeilen(const std::vector<std::string>&
             std::erase(zeile, '\r');
             std::erase(zeile, '\n');
             zeilen.push_back(std::move(zeile));
-            if (ende == std::string_view::npos) break;
+            if (ende == std::string_view::npos)
+                break;
             text.remove_prefix(ende + 2);
         }
     }
-    while (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
+    while (!zeilen.empty() && zeilen.back().empty())
+        zeilen.pop_back();
     return zeilen;
 }
 
 void Druckablauf::SchliesseTextdokument() {
-    if (eintraege_.empty()) return;
+    if (eintraege_.empty())
+        return;
     Druckdokument dokument;
     dokument.zeilen = Textzeilen(eintraege_);
     for (const auto& zeile : dokument.zeilen) {
-        if (zeile.empty()) continue;
+        if (zeile.empty())
+            continue;
         dokument.name = zeile;  // the heading
         break;
     }
@@ -97,32 +104,40 @@ void Druckablauf::DruckAbgeschlossen() {
 
 void Druckablauf::Drucke() {
     switch (system_.Bereitschaft()) {
-    case Druckbereitschaft::KeinDrucker: return BietePdfAn(std::string(KeinDrucker), 0);
-    case Druckbereitschaft::KeinStandarddrucker: return BietePdfAn(std::string(KeinStandarddrucker), 0);
-    case Druckbereitschaft::DienstNichtErreichbar: return BietePdfAn(std::string(DienstNichtErreichbar), 0);
-    case Druckbereitschaft::Bereit: break;
+    case Druckbereitschaft::KeinDrucker:
+        return BietePdfAn(std::string(KeinDrucker), 0);
+    case Druckbereitschaft::KeinStandarddrucker:
+        return BietePdfAn(std::string(KeinStandarddrucker), 0);
+    case Druckbereitschaft::DienstNichtErreichbar:
+        return BietePdfAn(std::string(DienstNichtErreichbar), 0);
+    case Druckbereitschaft::Bereit:
+        break;
     }
     for (std::size_t i = 0; i < dokumente_.size(); ++i) {
         const std::string fehler = system_.Sende(dokumente_[i]);
-        if (fehler.empty()) continue;
+        if (fehler.empty())
+            continue;
         // Once a document is refused, the later ones are not sent either: the user gets
         // them all, in order, in one PDF file.
         std::string frage = Verbunden({DruckFehlgeschlagen, fehler, "\n\n", NichtGedruckt});
-        for (std::size_t j = i; j < dokumente_.size(); ++j) frage += Verbunden({"\n– ", dokumente_[j].name});
+        for (std::size_t j = i; j < dokumente_.size(); ++j)
+            frage += Verbunden({"\n– ", dokumente_[j].name});
         frage += Verbunden({"\n\n", RestAlsPdf});
         return BietePdfAn(frage, i);
     }
 }
 
 void Druckablauf::BietePdfAn(const std::string& frage, std::size_t ab) {
-    if (!boxen_.JaNeinFrage(frage, texte::TitelFrage)) return;
+    if (!boxen_.JaNeinFrage(frage, texte::TitelFrage))
+        return;
     const std::vector<Druckdokument> rest(dokumente_.begin() + static_cast<std::ptrdiff_t>(ab), dokumente_.end());
     SpeicherePdf(rest);
 }
 
 void Druckablauf::SpeicherePdf(const std::vector<Druckdokument>& dokumente) {
     const std::string datei = system_.WaehlePdfDatei();
-    if (datei.empty()) return;
+    if (datei.empty())
+        return;
     const std::string fehler = system_.SpeicherePdf(datei, dokumente);
     if (fehler.empty())
         boxen_.Meldung(Verbunden({PdfGespeichertVor, datei, PdfGespeichertNach}), TitelGespeichert);

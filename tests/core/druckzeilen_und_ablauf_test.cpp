@@ -11,22 +11,23 @@
 #include "dialogue/Dialog.h"
 #include "evaluation/Ausdruck.h"
 #include "evaluation/AuswertungSeite.h"
+#include "evaluation/Druckablauf.h"
 #include "model/Zeichen.h"
 #include "summary/UebersichtSeite.h"
 #include "summary/Zusammenfassung.h"
+#include "testdaten.h"
 #include "testsupport/Boxantworten.h"
-#include "evaluation/Druckablauf.h"
 #include "toolkit/memory/AufzeichnenderDrucker.h"
 #include "toolkit/memory/AufzeichnendesDrucksystem.h"
 #include "toolkit/memory/SpeicherOberflaeche.h"
-#include "testdaten.h"
 
 namespace quellwart {
 namespace {
 
 std::string Mal(std::size_t anzahl, std::string_view zeichen) {
     std::string text;
-    for (std::size_t i = 0; i < anzahl; ++i) text += zeichen;
+    for (std::size_t i = 0; i < anzahl; ++i)
+        text += zeichen;
     return text;
 }
 
@@ -66,9 +67,7 @@ TEST(Druckzeilen, ZerlegtTexteInZeilenVonHoechstens120Zeichen) {
         {"Umlaute zählen als ein Zeichen beim Schnitt",
          Mal(109, "ä") + " " + Mal(15, "ö"),
          {Mal(109, "ä") + Z, " " + Mal(15, "ö") + Z, Z, Z}},
-        {"Umlaute zählen als ein Zeichen bei den geplanten Durchgängen",
-         Mal(104, "ü"),
-         {Mal(104, "ü") + Z, Z, Z}},
+        {"Umlaute zählen als ein Zeichen bei den geplanten Durchgängen", Mal(104, "ü"), {Mal(104, "ü") + Z, Z, Z}},
         {"ß am Schnitt ohne Blank: 120 Zeichen, nicht 120 Bytes",
          Mal(125, "ß"),
          {Mal(120, "ß") + Z, Mal(5, "ß") + Z, Z, Z}},
@@ -76,7 +75,10 @@ TEST(Druckzeilen, ZerlegtTexteInZeilenVonHoechstens120Zeichen) {
          Mal(121, "\U0001F4A7"),
          {Mal(120, "\U0001F4A7") + Z, "\U0001F4A7" + Z, Z, Z}},
         {"ein ungültiges Byte steht als Ersatzzeichen", "a\xFF b", {"a\uFFFD b" + Z, Z, Z}},
-        {"eine überlange Form steht kürzer", "b\xC0\x80" "c", {"b" + std::string(1, '\0') + "c" + Z, Z, Z}},
+        {"eine überlange Form steht kürzer",
+         "b\xC0\x80"
+         "c",
+         {"b" + std::string(1, '\0') + "c" + Z, Z, Z}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -96,7 +98,8 @@ TEST(Druckzeilen, GeplanteDurchgaengeJeTextlaenge) {
         const auto zeilen = DruckzeilenVon(Mal(fall.laenge, "x"));
         EXPECT_EQ(zeilen.size(), fall.durchgaenge);
         std::string zusammen;
-        for (const auto& zeile : zeilen) zusammen += zeile.substr(0, zeile.size() - 2);
+        for (const auto& zeile : zeilen)
+            zusammen += zeile.substr(0, zeile.size() - 2);
         EXPECT_EQ(zusammen, Mal(fall.laenge, "x"));
     }
 }
@@ -108,7 +111,8 @@ TEST(Druckzeilen, VieleKurzeAbsaetzeWerdenBisZumEndeGedruckt) {
     const auto zeilen = DruckzeilenVon(text);
     ASSERT_EQ(zeilen.size(), 51u);
     EXPECT_EQ(zeilen.front(), "a\r" + Z);
-    for (std::size_t i = 1; i < 50; ++i) EXPECT_EQ(zeilen[i], "\na\r" + Z) << i;
+    for (std::size_t i = 1; i < 50; ++i)
+        EXPECT_EQ(zeilen[i], "\na\r" + Z) << i;
     EXPECT_EQ(zeilen.back(), "\n" + Z);
 }
 
@@ -116,7 +120,8 @@ TEST(Druckzeilen, JedeZeileHoechstens120ZeichenUndNichtsGehtVerloren) {
     std::string text;
     for (int absatz = 0; absatz < 6; ++absatz) {
         text += "    ";
-        for (int wort = 0; wort < 40 + 13 * absatz; ++wort) text += (wort % 3 ? "Brunnenausbau " : "Kluft ");
+        for (int wort = 0; wort < 40 + 13 * absatz; ++wort)
+            text += (wort % 3 ? "Brunnenausbau " : "Kluft ");
         text += "\r\n";
     }
     text += "    Schluss ohne Zeilenende.";
@@ -153,13 +158,14 @@ struct Druckseite : ::testing::Test {
     std::vector<std::string> ErwarteterAblauf(const std::string& uebersichtstext) const {
         std::vector<std::string> ablauf;
         ablauf.push_back(Z + std::string(auswertung::UeberschriftBeschreibung) + Z);
-        for (const auto& zeile : DruckzeilenVon(erhebung.beschreibung)) ablauf.push_back(zeile);
+        for (const auto& zeile : DruckzeilenVon(erhebung.beschreibung))
+            ablauf.push_back(zeile);
         ablauf.push_back("<Dokumentende>");
         ablauf.push_back(Z + std::string(auswertung::UeberschriftMassnahmen) + Z);
-        for (const auto& zeile : DruckzeilenVon(erhebung.massnahmen)) ablauf.push_back(zeile);
+        for (const auto& zeile : DruckzeilenVon(erhebung.massnahmen))
+            ablauf.push_back(zeile);
         ablauf.push_back("<Dokumentende>");
-        ablauf.push_back("<Seitenbild frmAusdruck> lblAntwortenübersicht=Antwortenübersicht" +
-                         uebersichtstext);
+        ablauf.push_back("<Seitenbild frmAusdruck> lblAntwortenübersicht=Antwortenübersicht" + uebersichtstext);
         return ablauf;
     }
 
@@ -167,11 +173,16 @@ struct Druckseite : ::testing::Test {
         std::vector<std::string> ablauf;
         for (const auto& v : drucker.vorgaenge) {
             switch (v.art) {
-            case Vorgang::Vorgangsart::Eintrag: ablauf.push_back(v.eintrag); break;
-            case Vorgang::Vorgangsart::Dokumentende: ablauf.push_back("<Dokumentende>"); break;
+            case Vorgang::Vorgangsart::Eintrag:
+                ablauf.push_back(v.eintrag);
+                break;
+            case Vorgang::Vorgangsart::Dokumentende:
+                ablauf.push_back("<Dokumentende>");
+                break;
             case Vorgang::Vorgangsart::Seitenbild: {
                 std::string bild = v.bild.seite == Seite::Ausdruck ? "<Seitenbild frmAusdruck>" : "<Seitenbild ?>";
-                for (const auto& [name, text] : v.bild.labels) bild += " " + name + "=" + text;
+                for (const auto& [name, text] : v.bild.labels)
+                    bild += " " + name + "=" + text;
                 ablauf.push_back(bild);
                 break;
             }
@@ -233,7 +244,8 @@ TEST(Druckzeilen, TextzeilenFuegenGeteilteZeilenendenZusammenUndLassenDieLeerenZ
     const std::string a119(119, 'a');
     const auto Eintraege = [](std::string_view ueberschrift, std::string_view text) {
         std::vector<std::string> eintraege{Z + std::string(ueberschrift) + Z};
-        for (auto& zeile : DruckzeilenVon(text)) eintraege.push_back(std::move(zeile));
+        for (auto& zeile : DruckzeilenVon(text))
+            eintraege.push_back(std::move(zeile));
         return eintraege;
     };
     const struct {
@@ -279,13 +291,15 @@ struct Druckfluss : ::testing::Test {
 };
 
 const std::string DruckFrage = "Frage:|Möchten Sie die Ergebnisse jetzt ausdrucken?";
-const std::string Gespeichert = "PDF-Datei gespeichert|Die Ergebnisse wurden in der Datei „Brunnenbewertung.pdf“ gespeichert.";
+const std::string Gespeichert =
+    "PDF-Datei gespeichert|Die Ergebnisse wurden in der Datei „Brunnenbewertung.pdf“ gespeichert.";
 const std::string B(auswertung::UeberschriftBeschreibung), M(auswertung::UeberschriftMassnahmen),
     U(ausdruck::UebersichtVorspann);
 
 std::string Nicht(std::string_view grund, const std::vector<std::string>& dokumente) {
     std::string text = "Frage:|Der Ausdruck ist fehlgeschlagen: " + std::string(grund) + "\n\nNicht gedruckt wurden:";
-    for (const auto& d : dokumente) text += "\n– " + d;
+    for (const auto& d : dokumente)
+        text += "\n– " + d;
     return text + "\n\nMöchten Sie die nicht gedruckten Dokumente stattdessen als PDF-Datei speichern?";
 }
 
@@ -300,24 +314,66 @@ TEST_F(Druckfluss, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetSieAlsPdf
         std::vector<std::string> boxen, gedruckt, pdf;
     } faelle[] = {
         {"alles gedruckt", Druckbereitschaft::Bereit, {}, {}, "", {DruckFrage}, {B, M, U}, {}},
-        {"kein Drucker, PDF ja", Druckbereitschaft::KeinDrucker, {}, {}, "",
-         {DruckFrage, "Frage:|Es ist kein Drucker eingerichtet." + stattdessen, Gespeichert}, {}, {B, M, U}},
-        {"kein Standarddrucker, PDF nein", Druckbereitschaft::KeinStandarddrucker, {}, {true, false}, "",
-         {DruckFrage, "Frage:|Es ist kein Standarddrucker festgelegt." + stattdessen}, {}, {}},
-        {"Druckdienst nicht erreichbar, PDF ja", Druckbereitschaft::DienstNichtErreichbar, {}, {}, "",
-         {DruckFrage, "Frage:|Der Druckdienst ist nicht erreichbar, die Ergebnisse wurden nicht gedruckt." + stattdessen,
+        {"kein Drucker, PDF ja",
+         Druckbereitschaft::KeinDrucker,
+         {},
+         {},
+         "",
+         {DruckFrage, "Frage:|Es ist kein Drucker eingerichtet." + stattdessen, Gespeichert},
+         {},
+         {B, M, U}},
+        {"kein Standarddrucker, PDF nein",
+         Druckbereitschaft::KeinStandarddrucker,
+         {},
+         {true, false},
+         "",
+         {DruckFrage, "Frage:|Es ist kein Standarddrucker festgelegt." + stattdessen},
+         {},
+         {}},
+        {"Druckdienst nicht erreichbar, PDF ja",
+         Druckbereitschaft::DienstNichtErreichbar,
+         {},
+         {},
+         "",
+         {DruckFrage,
+          "Frage:|Der Druckdienst ist nicht erreichbar, die Ergebnisse wurden nicht gedruckt." + stattdessen,
           Gespeichert},
-         {}, {B, M, U}},
-        {"erstes Dokument abgelehnt", Druckbereitschaft::Bereit, {{0, "abgelehnt"}}, {}, "",
-         {DruckFrage, Nicht("abgelehnt", {B, M, U}), Gespeichert}, {}, {B, M, U}},
-        {"zweites Dokument abgelehnt: die beiden letzten fehlen", Druckbereitschaft::Bereit, {{1, "weg"}}, {}, "",
-         {DruckFrage, Nicht("weg", {M, U}), Gespeichert}, {B}, {M, U}},
-        {"drittes Dokument abgelehnt, PDF nein", Druckbereitschaft::Bereit, {{2, "weg"}}, {true, false}, "",
-         {DruckFrage, Nicht("weg", {U})}, {B, M}, {}},
-        {"PDF lässt sich nicht speichern", Druckbereitschaft::KeinDrucker, {}, {}, "voll",
-         {DruckFrage, "Frage:|Es ist kein Drucker eingerichtet." + stattdessen,
+         {},
+         {B, M, U}},
+        {"erstes Dokument abgelehnt",
+         Druckbereitschaft::Bereit,
+         {{0, "abgelehnt"}},
+         {},
+         "",
+         {DruckFrage, Nicht("abgelehnt", {B, M, U}), Gespeichert},
+         {},
+         {B, M, U}},
+        {"zweites Dokument abgelehnt: die beiden letzten fehlen",
+         Druckbereitschaft::Bereit,
+         {{1, "weg"}},
+         {},
+         "",
+         {DruckFrage, Nicht("weg", {M, U}), Gespeichert},
+         {B},
+         {M, U}},
+        {"drittes Dokument abgelehnt, PDF nein",
+         Druckbereitschaft::Bereit,
+         {{2, "weg"}},
+         {true, false},
+         "",
+         {DruckFrage, Nicht("weg", {U})},
+         {B, M},
+         {}},
+        {"PDF lässt sich nicht speichern",
+         Druckbereitschaft::KeinDrucker,
+         {},
+         {},
+         "voll",
+         {DruckFrage,
+          "Frage:|Es ist kein Drucker eingerichtet." + stattdessen,
           "Achtung!|Die PDF-Datei wurde nicht gespeichert: voll"},
-         {}, {}},
+         {},
+         {}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

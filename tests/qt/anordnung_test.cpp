@@ -63,7 +63,8 @@ int ErgebnisSpalte(const QWidget& w) { return 12795 * w.logicalDpiX() / 1440; }
 // "<" or ">".
 void PruefeNichtsAbgeschnitten(QWidget* fenster) {
     for (auto* w : fenster->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(fenster)) continue;
+        if (!w->isVisibleTo(fenster))
+            continue;
         const std::string name = w->objectName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(w)) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
@@ -101,7 +102,8 @@ protected:
     // Creates the page with long texts and lays it out at the screen's size.
     QWidget* Zeige(Seite seite) {
         ui.Erzeugen(seite);
-        if (seite == Seite::Antwortenuebersicht) ui.SetzeText(seite, uebersicht::TextLabel, LangerText());
+        if (seite == Seite::Antwortenuebersicht)
+            ui.SetzeText(seite, uebersicht::TextLabel, LangerText());
         if (seite == Seite::Auswertung) {
             ui.SetzeText(seite, auswertung::Ergebnis, LangerText());
             ui.SetzeElementSichtbar(seite, auswertung::KnopfBeschreibung, false);
@@ -121,7 +123,8 @@ protected:
 TEST_P(Anordnung, KeineBeschriftungIstAufEinerSeiteAbgeschnitten) {
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
-        if (seite == Seite::Ausdruck) continue;  // a sheet for printing, never looked at
+        if (seite == Seite::Ausdruck)
+            continue;  // a sheet for printing, never looked at
         SCOPED_TRACE(std::string(SeitenName(seite)));
         QWidget* fenster = Zeige(seite);
         ASSERT_EQ(fenster->size(), GetParam().Fenster());
@@ -137,8 +140,9 @@ TEST_P(Anordnung, DerErgebnistextIstEineZentrierteSpalteBegrenzterBreite) {
     ASSERT_NE(text, nullptr);
     const QRect platz(text->mapTo(fenster, QPoint(0, 0)), text->size());
     EXPECT_LE(platz.width(), ErgebnisSpalte(*fenster));
-    EXPECT_GE(platz.width(), std::min(ErgebnisSpalte(*fenster), fenster->width() - 40));  // narrower only on small screens
-    EXPECT_LE(std::abs(platz.left() - (fenster->width() - platz.right() - 1)), 2);      // centred
+    EXPECT_GE(platz.width(),
+              std::min(ErgebnisSpalte(*fenster), fenster->width() - 40));           // narrower only on small screens
+    EXPECT_LE(std::abs(platz.left() - (fenster->width() - platz.right() - 1)), 2);  // centred
     EXPECT_TRUE(fenster->rect().contains(platz));
 }
 
@@ -168,8 +172,17 @@ TEST_P(Anordnung, SpaltenHaltenIhreAnteileUndIhrLaengstesWort) {
     struct Anteil {
         int frage, breite;
     };
-    const std::vector<Anteil> anteile = {{22, 2175}, {23, 2295}, {24, 2295}, {25, 2295}, {26, 5175}, {27, 4575},
-                                         {28, 1815}, {29, 2055}, {30, 2415}, {31, 1935}, {32, 1215}};
+    const std::vector<Anteil> anteile = {{22, 2175},
+                                         {23, 2295},
+                                         {24, 2295},
+                                         {25, 2295},
+                                         {26, 5175},
+                                         {27, 4575},
+                                         {28, 1815},
+                                         {29, 2055},
+                                         {30, 2415},
+                                         {31, 1935},
+                                         {32, 1215}};
     for (const int fragebogen : {6, 7}) {
         SCOPED_TRACE(fragebogen);
         const Seite seite = SeiteVonFragebogen(fragebogen);
@@ -180,7 +193,8 @@ TEST_P(Anordnung, SpaltenHaltenIhreAnteileUndIhrLaengstesWort) {
         int spalten = 0;
         for (const auto& [frage, anteil] : anteile) {
             auto* rahmen = fenster->findChild<QWidget*>(QString::fromStdString(FrameName(frage)));
-            if (!rahmen || rahmen->window() != fenster) continue;
+            if (!rahmen || rahmen->window() != fenster)
+                continue;
             ++spalten;
             EXPECT_GE(rahmen->width(), rahmen->minimumSizeHint().width()) << frage;
             groesste = std::max(groesste, double(rahmen->width()) / anteil);
@@ -202,7 +216,8 @@ TEST_P(Anordnung, KnoepfeStehenInDerInhaltsspalte) {
     const auto platz = [](QWidget* fenster, QWidget* w) { return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()); };
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
-        if (!IstFragebogen(seite) && seite != Seite::Antwortenuebersicht) continue;
+        if (!IstFragebogen(seite) && seite != Seite::Antwortenuebersicht)
+            continue;
         SCOPED_TRACE(std::string(SeitenName(seite)));
         QWidget* fenster = Zeige(seite);
         QRect inhalt;  // the frames, or the summary's text
@@ -210,11 +225,13 @@ TEST_P(Anordnung, KnoepfeStehenInDerInhaltsspalte) {
             inhalt = platz(fenster, Ergebnistext(ui, seite, uebersicht::TextLabel));
         } else {
             for (auto* rahmen : fenster->findChildren<QGroupBox*>())
-                if (rahmen->isVisibleTo(fenster)) inhalt |= platz(fenster, rahmen);
+                if (rahmen->isVisibleTo(fenster))
+                    inhalt |= platz(fenster, rahmen);
         }
         QRect knoepfe;
         for (auto* knopf : fenster->findChildren<QPushButton*>())
-            if (knopf->isVisibleTo(fenster)) knoepfe |= platz(fenster, knopf);
+            if (knopf->isVisibleTo(fenster))
+                knoepfe |= platz(fenster, knopf);
         ASSERT_FALSE(inhalt.isEmpty());
         ASSERT_FALSE(knoepfe.isEmpty());
         // A scrolled content centres in its view, which its vertical scroll bar narrows.
@@ -240,13 +257,18 @@ TEST_P(Anordnung, KnoepfeStehenInDerInhaltsspalte) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, Anordnung,
-                         testing::Values(Bildschirm{1024, 768, 1}, Bildschirm{1280, 720, 1}, Bildschirm{1366, 768, 1},
-                                         Bildschirm{1920, 1080, 1}, Bildschirm{1024, 600, 1},
-                                         Bildschirm{1920, 1080, 1.5}, Bildschirm{2732, 1536, 2}),
+INSTANTIATE_TEST_SUITE_P(Bildschirme,
+                         Anordnung,
+                         testing::Values(Bildschirm{1024, 768, 1},
+                                         Bildschirm{1280, 720, 1},
+                                         Bildschirm{1366, 768, 1},
+                                         Bildschirm{1920, 1080, 1},
+                                         Bildschirm{1024, 600, 1},
+                                         Bildschirm{1920, 1080, 1.5},
+                                         Bildschirm{2732, 1536, 2}),
                          [](const auto& info) {
-                             return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe) +
-                                    "_" + std::to_string(qRound(info.param.faktor * 10));
+                             return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe) + "_" +
+                                    std::to_string(qRound(info.param.faktor * 10));
                          });
 
 TEST(Spaltenseiten, RollenSeitwaertsWoDieLaengstenWoerterNichtPassen) {
@@ -280,8 +302,8 @@ TEST(LangeTexte, ErgebnistexteOeffnenMitFokusUndRollenPerTastatur) {
         Seite seite;
         std::string_view label;
     };
-    for (const auto& [seite, label] : {Fall{Seite::Antwortenuebersicht, uebersicht::TextLabel},
-                                       Fall{Seite::Auswertung, auswertung::Ergebnis}}) {
+    for (const auto& [seite, label] :
+         {Fall{Seite::Antwortenuebersicht, uebersicht::TextLabel}, Fall{Seite::Auswertung, auswertung::Ergebnis}}) {
         SCOPED_TRACE(std::string(SeitenName(seite)));
         testhilfe::Protokoll protokoll;
         QtOberflaeche ui;
@@ -322,14 +344,17 @@ TEST(LangeTexte, KeineZeileWirdAmUnterenRandAbgeschnittenGezeigt) {
         fenster->layout()->activate();
         QApplication::processEvents();
         const int unten = feld->viewport()->height();
-        const QRect letzte = feld->cursorRect(feld->cursorForPosition(QPoint(feld->viewport()->width() / 2, unten - 1)));
-        if (letzte.bottom() >= unten) ++geschnitten;
+        const QRect letzte =
+            feld->cursorRect(feld->cursorForPosition(QPoint(feld->viewport()->width() / 2, unten - 1)));
+        if (letzte.bottom() >= unten)
+            ++geschnitten;
         // Whatever ink the view shows near its bottom belongs to a line that ends inside it.
         const QImage bild = feld->viewport()->grab().toImage();
         const QRgb grund = feld->viewport()->palette().color(QPalette::Base).rgb();
         for (int y = unten - 1; y >= unten - 40; --y) {
             for (int x = 0; x < bild.width(); ++x) {
-                if (bild.pixel(x, y) == grund) continue;
+                if (bild.pixel(x, y) == grund)
+                    continue;
                 const QRect zeile = feld->cursorRect(feld->cursorForPosition(QPoint(x, y)));
                 EXPECT_LT(zeile.bottom(), unten) << "ink of a cut line at " << x << "," << y;
                 y = -1000;  // one look per picture is enough
@@ -349,8 +374,9 @@ TEST(LangeTexte, KopiertWirdDerTextMitDenZeilenendenDerPlattform) {
         std::string_view label;
         std::string text;
     };
-    const std::string uebersicht = "\r\n  Schichtenaufbau:\r\n  1. Gibt es Ergebnisse einer Kernbohrung?    ja\r\n"
-                                   " 12. Ergiebigkeitsveränderung:    \r\n";
+    const std::string uebersicht =
+        "\r\n  Schichtenaufbau:\r\n  1. Gibt es Ergebnisse einer Kernbohrung?    ja\r\n"
+        " 12. Ergiebigkeitsveränderung:    \r\n";
     for (const auto& [seite, label, text] :
          {Fall{Seite::Antwortenuebersicht, uebersicht::TextLabel, uebersicht},
           Fall{Seite::Auswertung, auswertung::Ergebnis, "    Erster <b>Absatz</b>.\r\n    Zweiter Absatz.\r\n"}}) {
@@ -386,7 +412,8 @@ TEST(LangeTexte, KopiertWirdDerTextMitDenZeilenendenDerPlattform) {
         {
             std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
             for (auto* aktion : menue->actions())
-                if (!aktion->isSeparator()) eintraege << aktion->text().remove(u'&').section(u'\t', 0, 0);
+                if (!aktion->isSeparator())
+                    eintraege << aktion->text().remove(u'&').section(u'\t', 0, 0);
         }
         EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")}));
         ui.Zerstoeren(seite);

@@ -22,17 +22,17 @@
 #include <utility>
 #include <vector>
 
+#include "../core/testdaten.h"
 #include "dialogue/Dialog.h"
 #include "evaluation/Ausdruck.h"
 #include "evaluation/AuswertungSeite.h"
 #include "evaluation/Druckablauf.h"
 #include "privater_cupsd.h"
 #include "summary/Zusammenfassung.h"
-#include "toolkit/qt/QtDrucker.h"
 #include "testsupport/Boxantworten.h"
 #include "testsupport/qt/QtBedienung.h"
+#include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
-#include "../core/testdaten.h"
 
 namespace quellwart {
 namespace {
@@ -58,13 +58,17 @@ Pdfinhalt LiesPdf(const QString& datei) {
     Pdfinhalt inhalt;
     const QString info = PrivaterCupsd::Befehl("pdfinfo", {datei});
     for (const QString& zeile : info.split(u'\n')) {
-        if (zeile.startsWith(QStringLiteral("Pages:"))) inhalt.seiten = zeile.mid(6).trimmed().toInt();
-        if (zeile.startsWith(QStringLiteral("Page size:"))) inhalt.seitengroesse = zeile.mid(10).trimmed();
+        if (zeile.startsWith(QStringLiteral("Pages:")))
+            inhalt.seiten = zeile.mid(6).trimmed().toInt();
+        if (zeile.startsWith(QStringLiteral("Page size:")))
+            inhalt.seitengroesse = zeile.mid(10).trimmed();
     }
-    if (inhalt.seiten == 0) return inhalt;
-    const QString text = PrivaterCupsd::Befehl("pdftotext", {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei,
-                                                             QStringLiteral("-")});
-    for (const QString& seite : text.split(u'\f', Qt::SkipEmptyParts)) inhalt.seitentexte << Vergleichbar(seite);
+    if (inhalt.seiten == 0)
+        return inhalt;
+    const QString text = PrivaterCupsd::Befehl(
+        "pdftotext", {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
+    for (const QString& seite : text.split(u'\f', Qt::SkipEmptyParts))
+        inhalt.seitentexte << Vergleichbar(seite);
     inhalt.gelesen = true;
     return inhalt;
 }
@@ -72,11 +76,13 @@ Pdfinhalt LiesPdf(const QString& datei) {
 // The printed lines of a text, in order, found in the text of the pages.
 void ErwarteZeilenInReihenfolge(const QString& gedruckt, std::string_view ueberschrift, std::string_view text) {
     std::vector<std::string> eintraege{"\r\n" + std::string(ueberschrift) + "\r\n"};
-    for (auto& zeile : DruckzeilenVon(text)) eintraege.push_back(std::move(zeile));
+    for (auto& zeile : DruckzeilenVon(text))
+        eintraege.push_back(std::move(zeile));
     qsizetype ab = 0;
     for (const auto& zeile : Druckablauf::Textzeilen(eintraege)) {
         const QString gesucht = Vergleichbar(QString::fromStdString(zeile));
-        if (gesucht.isEmpty()) continue;
+        if (gesucht.isEmpty())
+            continue;
         const qsizetype fund = gedruckt.indexOf(gesucht, ab);
         ASSERT_GE(fund, 0) << "fehlt: " << gesucht.toStdString();
         ab = fund + gesucht.size();
@@ -94,7 +100,8 @@ public:
     using QtDrucker::QtDrucker;
     std::string Sende(const Druckdokument& dokument) override {
         std::string fehler = QtDrucker::Sende(dokument);
-        if (nachDokument) nachDokument(++gesendet);
+        if (nachDokument)
+            nachDokument(++gesendet);
         return fehler;
     }
     std::function<void(int)> nachDokument;
@@ -129,7 +136,9 @@ protected:
         EXPECT_TRUE(ui.ElementSichtbar(Seite::Auswertung, auswertung::KnopfMassnahmen));
     }
 
-    std::string Gespeichert() const { return "Die Ergebnisse wurden in der Datei „" + datei.toStdString() + "“ gespeichert."; }
+    std::string Gespeichert() const {
+        return "Die Ergebnisse wurden in der Datei „" + datei.toStdString() + "“ gespeichert.";
+    }
 
     QTemporaryDir ordner;
     QString datei = ordner.filePath(QStringLiteral("Brunnenbewertung.pdf"));
@@ -159,14 +168,17 @@ TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
 
     // Each document begins on a page of its own: description, measures, page image; no
     // page holds only the empty lines at the end of a document.
-    EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Beschreibung))) << pdf.seitentexte.front().toStdString();
+    EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Beschreibung)))
+        << pdf.seitentexte.front().toStdString();
     qsizetype massnahmenSeite = -1;
     for (qsizetype i = 0; i < pdf.seitentexte.size(); ++i) {
         EXPECT_FALSE(pdf.seitentexte[i].isEmpty()) << "leere Seite " << i;
-        if (pdf.seitentexte[i].startsWith(QString::fromStdString(Massnahmen))) massnahmenSeite = i;
+        if (pdf.seitentexte[i].startsWith(QString::fromStdString(Massnahmen)))
+            massnahmenSeite = i;
     }
     ASSERT_GT(massnahmenSeite, 0);
-    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht))) << pdf.seitentexte.back().toStdString();
+    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)))
+        << pdf.seitentexte.back().toStdString();
 
     // Every line of both texts, in order, as plain letters (no ligature glyphs); the page
     // image with the whole summary.
@@ -199,8 +211,9 @@ TEST_F(QtDruck, NichtSchreibbarePdfDateiWirdGemeldet) {
     Klicke(auswertung::KnopfPdf);
     ASSERT_EQ(boxen.gesehen.size(), 1u);
     EXPECT_EQ(boxen.gesehen[0].titel, "Achtung!");
-    EXPECT_EQ(boxen.gesehen[0].text, "Die PDF-Datei wurde nicht gespeichert: Die Datei „" + datei.toStdString() +
-                                         "“ ließ sich nicht zum Schreiben öffnen.");
+    EXPECT_EQ(boxen.gesehen[0].text,
+              "Die PDF-Datei wurde nicht gespeichert: Die Datei „" + datei.toStdString() +
+                  "“ ließ sich nicht zum Schreiben öffnen.");
     ErwarteAuswertungUnveraendert();
 
     // The next save goes through once the file can be written.
@@ -233,7 +246,8 @@ TEST_F(QtDruck, VollesDateisystemLaesstKeineDateiUndDieAlteUnveraendert) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        for (const QString& name : QDir(platte).entryList(QDir::Files)) QFile::remove(platte + u'/' + name);
+        for (const QString& name : QDir(platte).entryList(QDir::Files))
+            QFile::remove(platte + u'/' + name);
         datei = platte + QStringLiteral("/Brunnenbewertung.pdf");
         const QByteArray alt = "%PDF alt";
         if (fall.alteDatei) {
@@ -245,17 +259,20 @@ TEST_F(QtDruck, VollesDateisystemLaesstKeineDateiUndDieAlteUnveraendert) {
             QFile fueller(platte + QStringLiteral("/fueller"));
             ASSERT_TRUE(fueller.open(QIODevice::WriteOnly));
             const QByteArray block(1024, 'x');
-            for (int i = 0; i < (64 * 1024 - fall.frei) / 1024; ++i) fueller.write(block);
+            for (int i = 0; i < (64 * 1024 - fall.frei) / 1024; ++i)
+                fueller.write(block);
         }
         boxen.gesehen.clear();
         Klicke(auswertung::KnopfPdf);
 
         ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
         EXPECT_EQ(boxen.gesehen[0].titel, "Achtung!");
-        EXPECT_EQ(boxen.gesehen[0].text, "Die PDF-Datei wurde nicht gespeichert: Beim Schreiben der Datei „" +
-                                             datei.toStdString() + "“ ist ein Fehler aufgetreten.");
+        EXPECT_EQ(boxen.gesehen[0].text,
+                  "Die PDF-Datei wurde nicht gespeichert: Beim Schreiben der Datei „" + datei.toStdString() +
+                      "“ ist ein Fehler aufgetreten.");
         QStringList erwartet{QStringLiteral("fueller")};
-        if (fall.alteDatei) erwartet.prepend(QStringLiteral("Brunnenbewertung.pdf"));
+        if (fall.alteDatei)
+            erwartet.prepend(QStringLiteral("Brunnenbewertung.pdf"));
         EXPECT_EQ(QDir(platte).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString(),
                   erwartet.join(u' ').toStdString());
         if (fall.alteDatei) {
@@ -277,7 +294,8 @@ TEST(QtDruckerDateidialog, OeffnetImDokumentenordnerSonstImHeimordnerUndHaengtPd
         QTimer::singleShot(0, [&] {
             for (QWidget* fenster : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QFileDialog*>(fenster);
-                if (!dialog || !dialog->isVisible()) continue;
+                if (!dialog || !dialog->isVisible())
+                    continue;
                 ordner = dialog->directory().absolutePath();
                 endung = dialog->defaultSuffix();
                 name = dialog->selectedFiles().value(0);
@@ -299,7 +317,8 @@ TEST(QtDruckerDateidialog, OeffnetImDokumentenordnerSonstImHeimordnerUndHaengtPd
 // was first pointed at.
 PrivaterCupsd* Druckdienst() {
     static std::unique_ptr<PrivaterCupsd> dienst;
-    if (!dienst && !PrivaterCupsd::Programm().isEmpty()) dienst = std::make_unique<PrivaterCupsd>();
+    if (!dienst && !PrivaterCupsd::Programm().isEmpty())
+        dienst = std::make_unique<PrivaterCupsd>();
     return dienst.get();
 }
 
@@ -345,12 +364,14 @@ class QtDruckauftraege : public QtDruck {
 protected:
     void SetUp() override {
         dienst = Druckdienst();
-        if (!dienst) GTEST_SKIP() << "cupsd is not installed (Debian: cups-daemon)";
+        if (!dienst)
+            GTEST_SKIP() << "cupsd is not installed (Debian: cups-daemon)";
         ASSERT_TRUE(dienst->Bereit()) << "the private cupsd did not start";
         QtDruck::SetUp();
     }
     void TearDown() override {
-        if (dienst) StelleDienstWiederHer();
+        if (dienst)
+            StelleDienstWiederHer();
         QtDruck::TearDown();
     }
     // A running print service without queue or jobs.
@@ -393,22 +414,25 @@ TEST_F(QtDruckauftraege, DreiAuftraegeAufDemPapierDesStandarddruckers) {
             EXPECT_NEAR(Auftragspapier(id).first, papier.first, 100) << Auftragsmedium(id);
             EXPECT_NEAR(Auftragspapier(id).second, papier.second, 100) << Auftragsmedium(id);
         }
-        const QStringList dateien = QDir(dienst->Pfad("spool")).entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name);
+        const QStringList dateien =
+            QDir(dienst->Pfad("spool")).entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name);
         ASSERT_EQ(dateien.size(), 3);
         const Pdfinhalt beschreibung = LiesPdf(dienst->Pfad("spool") + u'/' + dateien[0]);
         EXPECT_TRUE(beschreibung.seitengroesse.contains(QString::fromLatin1(fall.seite)))
             << beschreibung.seitengroesse.toStdString();
         ASSERT_FALSE(beschreibung.seitentexte.isEmpty());
         EXPECT_TRUE(beschreibung.seitentexte.front().startsWith(QString::fromStdString(Beschreibung)));
-        EXPECT_TRUE(LiesPdf(dienst->Pfad("spool") + u'/' + dateien[2]).seitentexte.value(0).startsWith(
-            QString::fromStdString(Uebersicht)));
+        EXPECT_TRUE(LiesPdf(dienst->Pfad("spool") + u'/' + dateien[2])
+                        .seitentexte.value(0)
+                        .startsWith(QString::fromStdString(Uebersicht)));
         PrivaterCupsd::Befehl("cancel", {QStringLiteral("-a"), QStringLiteral("-x")});
     }
 }
 
 TEST_F(QtDruckauftraege, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetPdfAn) {
     const std::string Fehlgeschlagen = "Der Ausdruck ist fehlgeschlagen: ";
-    const std::string AlleDrei = "Nicht gedruckt wurden:\n– " + Beschreibung + "\n– " + Massnahmen + "\n– " + Uebersicht;
+    const std::string AlleDrei =
+        "Nicht gedruckt wurden:\n– " + Beschreibung + "\n– " + Massnahmen + "\n– " + Uebersicht;
     const std::string StattdessenPdf = "Möchten Sie die Ergebnisse stattdessen als PDF-Datei speichern?";
     const struct {
         const char* name;
@@ -420,22 +444,27 @@ TEST_F(QtDruckauftraege, JederFehlerNenntDieNichtGedrucktenDokumenteUndBietetPdf
              d.RichteEin();
              PrivaterCupsd::Befehl("cupsreject", {QString::fromLatin1(PrivaterCupsd::Warteschlange)});
          },
-         Fehlgeschlagen, AlleDrei},
-        {"kein Standarddrucker", [](PrivaterCupsd& d) { d.RichteEin(QStringLiteral("A4"), false); },
-         "Es ist kein Standarddrucker festgelegt.", StattdessenPdf},
+         Fehlgeschlagen,
+         AlleDrei},
+        {"kein Standarddrucker",
+         [](PrivaterCupsd& d) { d.RichteEin(QStringLiteral("A4"), false); },
+         "Es ist kein Standarddrucker festgelegt.",
+         StattdessenPdf},
         {"kein Drucker", [](PrivaterCupsd&) {}, "Es ist kein Drucker eingerichtet.", StattdessenPdf},
         {"Druckdienst beendet",
          [](PrivaterCupsd& d) {
              d.RichteEin();
              d.Beende();
          },
-         "Der Druckdienst ist nicht erreichbar", StattdessenPdf},
+         "Der Druckdienst ist nicht erreichbar",
+         StattdessenPdf},
         {"Druckdienst hängt",
          [](PrivaterCupsd& d) {
              d.RichteEin();
              d.Halte();
          },
-         "Der Druckdienst ist nicht erreichbar", StattdessenPdf},
+         "Der Druckdienst ist nicht erreichbar",
+         StattdessenPdf},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -468,7 +497,8 @@ TEST_F(QtDruckauftraege, AngehalteneWarteschlangeHaeltDieAuftraegeOhneFehler) {
 TEST_F(QtDruckauftraege, DienstWegZwischenZweiDokumenten) {
     ASSERT_TRUE(dienst->RichteEin());
     system->nachDokument = [this](int gesendet) {
-        if (gesendet == 1) dienst->Beende();
+        if (gesendet == 1)
+            dienst->Beende();
     };
     Drucke();
 

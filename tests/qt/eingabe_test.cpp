@@ -26,7 +26,8 @@ protected:
     void SetUp() override { ui.SetzeEmpfaenger(&protokoll); }
 
     void Oeffne(Seite seite) {
-        if (!ui.Existiert(seite)) ui.Erzeugen(seite);
+        if (!ui.Existiert(seite))
+            ui.Erzeugen(seite);
         ui.Zeigen(seite);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui.Fenster(seite)));
         protokoll.Neue();
@@ -97,7 +98,8 @@ TEST(EingabeImProgramm, SchnellZurueckUndWeiterLaesstEinenFragebogenSichtbar) {
     programm.Widget<QAbstractButton>(Seite::Fragebogen3, "cmdWeiterForm3")->animateClick();
     QTest::qWait(400);
     int gezeigt = 0;
-    for (int p = 1; p <= 8; ++p) gezeigt += programm.ui.Sichtbar(SeiteVonFragebogen(p)) ? 1 : 0;
+    for (int p = 1; p <= 8; ++p)
+        gezeigt += programm.ui.Sichtbar(SeiteVonFragebogen(p)) ? 1 : 0;
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(programm.dialog.VordersteSeite(), Seite::Fragebogen2);
 }
@@ -105,12 +107,12 @@ TEST(EingabeImProgramm, SchnellZurueckUndWeiterLaesstEinenFragebogenSichtbar) {
 // One key on one focused control: the click it raises and where the focus goes.
 struct Tastenfall {
     Seite seite;
-    Liste gewaehlt;       // chosen by the program beforehand
-    std::string fokus;    // the focused control
+    Liste gewaehlt;     // chosen by the program beforehand
+    std::string fokus;  // the focused control
     Qt::Key taste;
-    Liste klicks;         // raised events
-    std::string danach;   // the focused control afterwards
-    Liste gewaehltDanach; // the chosen ones among gewaehlt and fokus and danach afterwards
+    Liste klicks;          // raised events
+    std::string danach;    // the focused control afterwards
+    Liste gewaehltDanach;  // the chosen ones among gewaehlt and fokus and danach afterwards
 };
 
 TEST_F(Eingabe, TastenAufFokussiertenElementen) {
@@ -119,7 +121,12 @@ TEST_F(Eingabe, TastenAufFokussiertenElementen) {
     const std::vector<Tastenfall> faelle = {
         {F1, {}, "optjaFrage1", Qt::Key_Space, {"Klick frmFragebogen1 optjaFrage1"}, "optjaFrage1", {"optjaFrage1"}},
         // Space on the chosen option chooses it again.
-        {F1, {"optjaFrage1"}, "optjaFrage1", Qt::Key_Space, {"Klick frmFragebogen1 optjaFrage1"}, "optjaFrage1",
+        {F1,
+         {"optjaFrage1"},
+         "optjaFrage1",
+         Qt::Key_Space,
+         {"Klick frmFragebogen1 optjaFrage1"},
+         "optjaFrage1",
          {"optjaFrage1"}},
         // Arrows move the focus within the frame and choose nothing.
         {F1, {"optjaFrage1"}, "optjaFrage1", Qt::Key_Right, {}, "optneinFrage1", {"optjaFrage1"}},
@@ -137,18 +144,30 @@ TEST_F(Eingabe, TastenAufFokussiertenElementen) {
         // Escape closes the questionnaire and the summary page as their close control
         // does; elsewhere it does nothing.
         {F2, {}, "opt2Frage5", Qt::Key_Escape, {"Schliessen frmFragebogen2"}, "opt2Frage5", {}},
-        {Seite::Antwortenuebersicht, {}, std::string(uebersicht::Knopf), Qt::Key_Escape,
-         {"Schliessen frmAntwortenübersicht"}, std::string(uebersicht::Knopf), {}},
+        {Seite::Antwortenuebersicht,
+         {},
+         std::string(uebersicht::Knopf),
+         Qt::Key_Escape,
+         {"Schliessen frmAntwortenübersicht"},
+         std::string(uebersicht::Knopf),
+         {}},
         {Seite::Start, {}, "cmdStart", Qt::Key_Escape, {}, "cmdStart", {}},
-        {Seite::Auswertung, {}, std::string(auswertung::KnopfDrucken), Qt::Key_Escape, {},
-         std::string(auswertung::KnopfDrucken), {}},
+        {Seite::Auswertung,
+         {},
+         std::string(auswertung::KnopfDrucken),
+         Qt::Key_Escape,
+         {},
+         std::string(auswertung::KnopfDrucken),
+         {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(SeitenName(f.seite)) + " " + f.fokus + " key " + std::to_string(f.taste));
-        if (ui.Existiert(f.seite)) ui.Zerstoeren(f.seite);
+        if (ui.Existiert(f.seite))
+            ui.Zerstoeren(f.seite);
         ui.Aufraeumen();
         ui.Erzeugen(f.seite);
-        for (const auto& o : f.gewaehlt) ui.Waehlen(f.seite, o);
+        for (const auto& o : f.gewaehlt)
+            ui.Waehlen(f.seite, o);
         Oeffne(f.seite);
         W<QWidget>(f.seite, f.fokus)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), f.taste);
@@ -158,7 +177,8 @@ TEST_F(Eingabe, TastenAufFokussiertenElementen) {
         Liste gewaehlt;
         if (IstFragebogen(f.seite))
             for (const auto& e : Aufbau(f.seite).elemente)
-                if (e.art == Elementart::Option && ui.Gewaehlt(f.seite, e.name)) gewaehlt.push_back(e.name);
+                if (e.art == Elementart::Option && ui.Gewaehlt(f.seite, e.name))
+                    gewaehlt.push_back(e.name);
         EXPECT_EQ(gewaehlt, f.gewaehltDanach);
         ui.Verbergen(f.seite);
     }
@@ -204,15 +224,17 @@ TEST_F(Eingabe, UmschaltknopfGibtDenFokusAnSeinenPartnerAmSelbenPlatz) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::qWait(20);
     EXPECT_EQ(QApplication::focusWidget(), W(Seite::Auswertung, KnopfMassnahmen));
-    EXPECT_EQ(protokoll.Neue(), (Liste{"Klick frmAuswertung " + std::string(KnopfMassnahmen),
-                                       "Klick frmAuswertung " + std::string(KnopfBeschreibung)}));
+    EXPECT_EQ(protokoll.Neue(),
+              (Liste{"Klick frmAuswertung " + std::string(KnopfMassnahmen),
+                     "Klick frmAuswertung " + std::string(KnopfBeschreibung)}));
 }
 
 TEST(EingabeImProgramm, NachDerVollstaendigkeitsmeldungStehtDerFokusAufDerOffenenFrage) {
     testhilfe::Programm programm;
     programm.Klicke(Seite::Start, "cmdStart");
     // Question 3 left open: the message names it, and its frame gets the focus.
-    for (int q : {1, 2, 4}) programm.Klicke(Seite::Fragebogen1, Frage(q).optionen[0].name);
+    for (int q : {1, 2, 4})
+        programm.Klicke(Seite::Fragebogen1, Frage(q).optionen[0].name);
     QWidget* weiter = programm.Widget(Seite::Fragebogen1, "cmdWeiterForm1");
     weiter->setFocus(Qt::TabFocusReason);
     QTest::keyClick(weiter, Qt::Key_Return);

@@ -36,7 +36,8 @@ protected:
     Liste Gewaehlt(Seite seite, const Liste& optionen) {
         Liste gewaehlt;
         for (const auto& o : optionen)
-            if (ui.Gewaehlt(seite, o)) gewaehlt.push_back(o);
+            if (ui.Gewaehlt(seite, o))
+                gewaehlt.push_back(o);
         return gewaehlt;
     }
 
@@ -116,8 +117,9 @@ TEST_F(Optionen, TabHaeltEinmalJeRahmenAufDessenGewaehlterOptionUndLoestNichtsAu
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stopps.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
-    EXPECT_EQ(stopps, (Liste{"optneinFrage2", "optKalkFrage3", "optjaFrage4", "cmdWeiterForm1", "cmdAbbruchForm1",
-                             "optjaFrage1"}));
+    EXPECT_EQ(
+        stopps,
+        (Liste{"optneinFrage2", "optKalkFrage3", "optjaFrage4", "cmdWeiterForm1", "cmdAbbruchForm1", "optjaFrage1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), Knopf(Seite::Fragebogen1, "cmdAbbruchForm1"));
     EXPECT_TRUE(protokoll.Neue().empty());
@@ -129,22 +131,26 @@ TEST_F(Optionen, KlickeGehtUeberDenEchtenKnopf) {
     bedienung.Klicke(Seite::Fragebogen2, "opt4Frage5");
     bedienung.Klicke(Seite::Fragebogen2, "opt4Frage5");
     bedienung.Klicke(Seite::Fragebogen2, "cmdWeiterForm2");
-    EXPECT_EQ(protokoll.Neue(), (Liste{"Klick frmFragebogen2 opt4Frage5", "Klick frmFragebogen2 opt4Frage5",
-                                       "Klick frmFragebogen2 cmdWeiterForm2"}));
+    EXPECT_EQ(protokoll.Neue(),
+              (Liste{"Klick frmFragebogen2 opt4Frage5",
+                     "Klick frmFragebogen2 opt4Frage5",
+                     "Klick frmFragebogen2 cmdWeiterForm2"}));
     EXPECT_TRUE(Knopf(Seite::Fragebogen2, "opt4Frage5")->isChecked());
 }
 
 TEST_F(Optionen, NebeneinanderliegendeRahmenBeeinflussenSichNicht) {
     Oeffne(Seite::Fragebogen6);
     const Liste erste = {"opt1Frage22", "opt1Frage23", "opt1Frage24", "opt1Frage25", "opt1Frage26"};
-    for (const auto& o : erste) ui.Waehlen(Seite::Fragebogen6, o);
+    for (const auto& o : erste)
+        ui.Waehlen(Seite::Fragebogen6, o);
     // A user's choice in the middle column, and a program choice in the last one.
     QTest::mouseClick(Knopf(Seite::Fragebogen6, "opt3Frage24"), Qt::LeftButton);
     ui.Waehlen(Seite::Fragebogen6, "opt6Frage26");
 
     Liste alle;
     for (int q = 22; q <= 26; ++q)
-        for (const auto& o : Frage(q).optionen) alle.emplace_back(o.name);
+        for (const auto& o : Frage(q).optionen)
+            alle.emplace_back(o.name);
     EXPECT_EQ(Gewaehlt(Seite::Fragebogen6, alle),
               (Liste{"opt1Frage22", "opt1Frage23", "opt3Frage24", "opt1Frage25", "opt6Frage26"}));
 }

@@ -24,24 +24,28 @@ public:
 
     // The cupsd binary; empty when cupsd is not installed.
     static QString Programm() {
-        return QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        return QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     }
 
     PrivaterCupsd() {
-        if (!ordner_.isValid()) return;
+        if (!ordner_.isValid())
+            return;
         ordner_.setAutoRemove(true);
         // Filters run as an unprivileged user: they must reach the folder and its tmp.
-        QFile::setPermissions(ordner_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther |
-                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        QFile::setPermissions(ordner_.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                  QFileDevice::ExeGroup);
         for (const char* unter : {"etc/ppd", "spool", "cache", "state", "tmp", "log", "home"})
             QDir(ordner_.path()).mkpath(QString::fromLatin1(unter));
         QFile::setPermissions(Pfad("tmp"), QFileDevice::Permissions(0x7777));
-        Schreibe("etc/cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
-                                                  "DefaultAuthType None\nPreserveJobFiles Yes\n"
-                                                  "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                                  "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
-                                       .arg(Socket()));
+        Schreibe("etc/cupsd.conf",
+                 QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                                "DefaultAuthType None\nPreserveJobFiles Yes\n"
+                                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+                     .arg(Socket()));
         Schreibe("etc/cups-files.conf",
                  QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                                 "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
@@ -66,11 +70,15 @@ public:
     bool Starte() {
         QFile::remove(Socket());
         cupsd_.setProgram(Programm());
-        cupsd_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), Pfad("etc/cupsd.conf"), QStringLiteral("-s"),
+        cupsd_.setArguments({QStringLiteral("-f"),
+                             QStringLiteral("-c"),
+                             Pfad("etc/cupsd.conf"),
+                             QStringLiteral("-s"),
                              Pfad("etc/cups-files.conf")});
         cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         cupsd_.start();
-        if (!cupsd_.waitForStarted(10000)) return false;
+        if (!cupsd_.waitForStarted(10000))
+            return false;
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < 20000) {
@@ -83,7 +91,8 @@ public:
 
     // Ends the print service at once, as a crash would.
     void Beende() {
-        if (cupsd_.state() == QProcess::NotRunning) return;
+        if (cupsd_.state() == QProcess::NotRunning)
+            return;
         ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT);
         cupsd_.kill();
         cupsd_.waitForFinished(10000);
@@ -93,11 +102,18 @@ public:
 
     // The queue, the default printer, with `papier` as its default paper.
     bool RichteEin(const QString& papier = QStringLiteral("A4"), bool standard = true) {
-        Befehl("lpadmin", {QStringLiteral("-p"), QString::fromLatin1(Warteschlange), QStringLiteral("-E"),
-                           QStringLiteral("-v"), QStringLiteral("file://") + Pfad("ausgabe"), QStringLiteral("-P"),
-                           QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"), QStringLiteral("-o"),
-                           QStringLiteral("PageSize=") + papier});
-        if (standard) Befehl("lpadmin", {QStringLiteral("-d"), QString::fromLatin1(Warteschlange)});
+        Befehl("lpadmin",
+               {QStringLiteral("-p"),
+                QString::fromLatin1(Warteschlange),
+                QStringLiteral("-E"),
+                QStringLiteral("-v"),
+                QStringLiteral("file://") + Pfad("ausgabe"),
+                QStringLiteral("-P"),
+                QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"),
+                QStringLiteral("-o"),
+                QStringLiteral("PageSize=") + papier});
+        if (standard)
+            Befehl("lpadmin", {QStringLiteral("-d"), QString::fromLatin1(Warteschlange)});
         return Befehl("lpstat", {QStringLiteral("-p"), QString::fromLatin1(Warteschlange)}).contains(Warteschlange);
     }
 
@@ -105,25 +121,30 @@ public:
     static QString Befehl(const char* programm, const QStringList& argumente) {
         QProcess befehl;
         befehl.start(QString::fromLatin1(programm), argumente);
-        if (!befehl.waitForFinished(30000)) return {};
+        if (!befehl.waitForFinished(30000))
+            return {};
         return QString::fromUtf8(befehl.readAllStandardOutput());
     }
 
     // The job ids of the queue that CUPS reports, all or only the completed ones.
     QStringList Auftraege(const char* welche = "all") const {
         QStringList ids;
-        const QString liste =
-            Befehl("lpstat", {QStringLiteral("-W"), QString::fromLatin1(welche), QStringLiteral("-o"),
-                              QString::fromLatin1(Warteschlange)});
+        const QString liste = Befehl("lpstat",
+                                     {QStringLiteral("-W"),
+                                      QString::fromLatin1(welche),
+                                      QStringLiteral("-o"),
+                                      QString::fromLatin1(Warteschlange)});
         for (const QString& zeile : liste.split(u'\n'))
-            if (zeile.startsWith(QString::fromLatin1(Warteschlange) + u'-')) ids << zeile.section(u' ', 0, 0);
+            if (zeile.startsWith(QString::fromLatin1(Warteschlange) + u'-'))
+                ids << zeile.section(u' ', 0, 0);
         return ids;
     }
 
 private:
     void Schreibe(const char* datei, const QString& inhalt) {
         QFile f(Pfad(datei));
-        if (f.open(QIODevice::WriteOnly)) f.write(inhalt.toUtf8());
+        if (f.open(QIODevice::WriteOnly))
+            f.write(inhalt.toUtf8());
     }
 
     QTemporaryDir ordner_{QDir::tempPath() + QStringLiteral("/quellwart-cupsd-XXXXXX")};

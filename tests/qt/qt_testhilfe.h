@@ -28,15 +28,18 @@ public:
 
     void Laden(Seite seite) override {
         ereignisse.push_back("Laden " + std::string(SeitenName(seite)));
-        if (beimLaden) beimLaden(seite);
+        if (beimLaden)
+            beimLaden(seite);
     }
     void Klick(Seite seite, std::string_view element) override {
         ereignisse.push_back("Klick " + std::string(SeitenName(seite)) + " " + std::string(element));
-        if (beimKlick) beimKlick(seite, element);
+        if (beimKlick)
+            beimKlick(seite, element);
     }
     void Schliessen(Seite seite) override {
         ereignisse.push_back("Schliessen " + std::string(SeitenName(seite)));
-        if (beimSchliessen) beimSchliessen(seite);
+        if (beimSchliessen)
+            beimSchliessen(seite);
     }
     // The events since the last call.
     std::vector<std::string> Neue() {
@@ -82,7 +85,8 @@ struct Programm {
             const auto& daten = FragebogenDaten(p);
             for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
                 Klicke(SeiteVonFragebogen(p), Frage(q).optionen[0].name);
-            if (p < bis) Klicke(SeiteVonFragebogen(p), "cmdWeiterForm" + std::to_string(p));
+            if (p < bis)
+                Klicke(SeiteVonFragebogen(p), "cmdWeiterForm" + std::to_string(p));
         }
     }
 };

@@ -37,10 +37,12 @@ protected:
             eintrag.append("|").append(box.text);
             if (auto* oben = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 eintrag.append("|icon ").append(std::to_string(oben->icon()));
-                if (oben->textFormat() == Qt::PlainText) eintrag += "|plain";
+                if (oben->textFormat() == Qt::PlainText)
+                    eintrag += "|plain";
                 for (auto* knopf : oben->buttons()) {
                     eintrag.append("|").append(knopf->text().toStdString());
-                    if (oben->defaultButton() == knopf) eintrag += " (default)";
+                    if (oben->defaultButton() == knopf)
+                        eintrag += " (default)";
                 }
             }
             gesehen.push_back(eintrag);

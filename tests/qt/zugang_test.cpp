@@ -26,7 +26,8 @@ QAccessibleInterface* Zugang(QObject* objekt) {
 
 bool HatBeziehung(QAccessibleInterface* von, QAccessible::Relation art, QObject* zu) {
     for (const auto& [ziel, a] : von->relations(art))
-        if (a == art && ziel->object() == zu) return true;
+        if (a == art && ziel->object() == zu)
+            return true;
     return false;
 }
 
@@ -42,9 +43,15 @@ TEST(Zugang, AktionenAufOptionenKlickenEinmalSpaeterUndSpeichernWasDieSeiteZeigt
     };
     // Unchosen, unchosen, earlier unchosen, chosen: each through both actions.
     const std::vector<Schritt> schritte = {
-        {"optjaFrage1", umschalten}, {"optneinFrage1", umschalten}, {"optjaFrage1", umschalten},
-        {"optjaFrage1", umschalten}, {"optneinFrage1", druecken},   {"optneinFrage1", druecken},
-        {"optjaFrage1", druecken},   {"optneinFrage1", umschalten}, {"optjaFrage1", druecken},
+        {"optjaFrage1", umschalten},
+        {"optneinFrage1", umschalten},
+        {"optjaFrage1", umschalten},
+        {"optjaFrage1", umschalten},
+        {"optneinFrage1", druecken},
+        {"optneinFrage1", druecken},
+        {"optjaFrage1", druecken},
+        {"optneinFrage1", umschalten},
+        {"optjaFrage1", druecken},
     };
     programm.protokoll.Neue();
     for (const auto& [option, aktion] : schritte) {

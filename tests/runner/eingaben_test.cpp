@@ -59,7 +59,8 @@ protected:
         std::vector<std::string> argumente{QUELLWART_SCENARIO_BIN, std::string("--backend=") + GetParam()};
         argumente.insert(argumente.end(), dateien.begin(), dateien.end());
         std::vector<char*> argv;
-        for (auto& a : argumente) argv.push_back(a.data());
+        for (auto& a : argumente)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         int rohr[2];
         EXPECT_EQ(pipe(rohr), 0);
@@ -74,7 +75,8 @@ protected:
         EXPECT_EQ(posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&aktionen);
         close(rohr[0]);
-        if (eingabe) eingabe(rohr[1]);
+        if (eingabe)
+            eingabe(rohr[1]);
         close(rohr[1]);
         int status = 0;
         waitpid(kind, &status, 0);
@@ -107,7 +109,8 @@ TEST_P(Szenarioeingaben, FehlerhafteDateienWerdenMitDateiZeileUndGrundAbgelehnt)
         {"reply-alone", "reply\n", ":1: reply takes one word, yes or no\n"},
         {"comment-leaves-too-few", "click frmStart # cmdStart\n", ":1: click takes two words, a page and a control\n"},
         {"cr-only-line-ends", "dump\rdump\rdump now\r", ":3: dump takes no further words\n"},
-        {"unknown", "dump\nClick frmStart cmdStart\n",
+        {"unknown",
+         "dump\nClick frmStart cmdStart\n",
          ":2: unknown step keyword Click (steps are click, close, reply and dump)\n"},
     };
     for (const auto& fall : faelle) {
@@ -135,8 +138,9 @@ TEST_P(Szenarioeingaben, EineUnlesbareDateiVerhindertDasAbspielenAllerDateien) {
     // Every file is checked and each fault named, before any is played.
     e = Spiele({gut, fehlt, gut, verzeichnis, kaputt, gut});
     EXPECT_EQ(e.status, 2);
-    EXPECT_EQ(e.fehler, fehlt + ": cannot read the file: No such file or directory\n" + verzeichnis +
-                            ": cannot read the file: Is a directory\n" + kaputt + ":1: dump takes no further words\n");
+    EXPECT_EQ(e.fehler,
+              fehlt + ": cannot read the file: No such file or directory\n" + verzeichnis +
+                  ": cannot read the file: Is a directory\n" + kaputt + ":1: dump takes no further words\n");
     EXPECT_EQ(e.aus, "");
 }
 
@@ -150,9 +154,11 @@ TEST_P(Szenarioeingaben, KommentareZeilenendenUndBytereihenfolgemarkeWirkenWieGe
     } faelle[] = {
         {"crlf", "click frmStart cmdStart\r\nreply no\r\nclick frmFragebogen1 cmdAbbruchForm1\r\ndump\r\n"},
         {"cr-only", "click frmStart cmdStart\rreply no\rclick frmFragebogen1 cmdAbbruchForm1\rdump"},
-        {"trailing-comments", "click frmStart cmdStart # start\nreply no #\nclick frmFragebogen1 cmdAbbruchForm1\t#x\ndump #"},
+        {"trailing-comments",
+         "click frmStart cmdStart # start\nreply no #\nclick frmFragebogen1 cmdAbbruchForm1\t#x\ndump #"},
         {"byte-order-mark", "\xEF\xBB\xBF" + schlicht},
-        {"blanks", " \t click\f frmStart\vcmdStart \nreply   no\n\n# a comment\nclick frmFragebogen1 cmdAbbruchForm1\ndump"},
+        {"blanks",
+         " \t click\f frmStart\vcmdStart \nreply   no\n\n# a comment\nclick frmFragebogen1 cmdAbbruchForm1\ndump"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -181,9 +187,11 @@ TEST_P(Szenarioeingaben, ZeilenWerdenUeberZweiHochEinunddreissigHinausGezaehlt) 
     const Ergebnis e = Spiele({"-"}, [](int fd) {
         const std::string zeilen(1 << 20, '\n');
         for (int i = 0; i < 2048; ++i)
-            if (write(fd, zeilen.data(), zeilen.size()) != static_cast<ssize_t>(zeilen.size())) return;
+            if (write(fd, zeilen.data(), zeilen.size()) != static_cast<ssize_t>(zeilen.size()))
+                return;
         const std::string rest = "\ndump now\n";
-        if (write(fd, rest.data(), rest.size()) < 0) return;
+        if (write(fd, rest.data(), rest.size()) < 0)
+            return;
     });
     EXPECT_EQ(e.status, 2);
     EXPECT_EQ(e.fehler, "-:2147483650: dump takes no further words\n");
@@ -194,7 +202,9 @@ constexpr const char* Backends[] = {"model", "qt"};
 #else
 constexpr const char* Backends[] = {"model"};
 #endif
-INSTANTIATE_TEST_SUITE_P(, Szenarioeingaben, testing::ValuesIn(Backends),
+INSTANTIATE_TEST_SUITE_P(,
+                         Szenarioeingaben,
+                         testing::ValuesIn(Backends),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

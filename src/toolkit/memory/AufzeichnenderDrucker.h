@@ -19,22 +19,27 @@ public:
     };
 
     void BeginneDruck(Druckziel ziel) override {
-        if (weiter) weiter->BeginneDruck(ziel);
+        if (weiter)
+            weiter->BeginneDruck(ziel);
     }
     void DruckeEintrag(std::string_view eintrag) override {
         Melde({Vorgang::Vorgangsart::Eintrag, std::string(eintrag)});
-        if (weiter) weiter->DruckeEintrag(eintrag);
+        if (weiter)
+            weiter->DruckeEintrag(eintrag);
     }
     void BeendeDokument() override {
         Melde({Vorgang::Vorgangsart::Dokumentende, {}});
-        if (weiter) weiter->BeendeDokument();
+        if (weiter)
+            weiter->BeendeDokument();
     }
     void DruckeSeitenbild(const Seitenbild& bild) override {
         Melde({Vorgang::Vorgangsart::Seitenbild, {}, bild});
-        if (weiter) weiter->DruckeSeitenbild(bild);
+        if (weiter)
+            weiter->DruckeSeitenbild(bild);
     }
     void DruckAbgeschlossen() override {
-        if (weiter) weiter->DruckAbgeschlossen();
+        if (weiter)
+            weiter->DruckAbgeschlossen();
     }
 
     // Called for every operation as it happens (the scenario runner prints them).
@@ -44,7 +49,8 @@ public:
 
 private:
     void Melde(Vorgang v) {
-        if (beiVorgang) beiVorgang(v);
+        if (beiVorgang)
+            beiVorgang(v);
         vorgaenge.push_back(std::move(v));
     }
 };

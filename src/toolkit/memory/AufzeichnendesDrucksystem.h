@@ -22,16 +22,20 @@ public:
     Druckbereitschaft Bereitschaft() override { return bereitschaft; }
     std::string Sende(const Druckdokument& dokument) override {
         const auto fehler = sendefehler.find(versuche++);
-        if (fehler != sendefehler.end()) return fehler->second;
+        if (fehler != sendefehler.end())
+            return fehler->second;
         gedruckt.push_back(dokument.name);
         return {};
     }
     std::string WaehlePdfDatei() override { return pdfDatei; }
     std::string SpeicherePdf(const std::string& datei, const std::vector<Druckdokument>& dokumente) override {
         Pdf pdf{datei, {}};
-        for (const auto& dokument : dokumente) pdf.dokumente.push_back(dokument.name);
-        if (!pdfFehler.empty()) return pdfFehler;
-        if (beiPdf) beiPdf(pdf);
+        for (const auto& dokument : dokumente)
+            pdf.dokumente.push_back(dokument.name);
+        if (!pdfFehler.empty())
+            return pdfFehler;
+        if (beiPdf)
+            beiPdf(pdf);
         pdfs.push_back(std::move(pdf));
         return {};
     }

@@ -41,9 +41,11 @@ void SpeicherOberflaeche::Erzeugen(Seite seite) {
     SeitenZustand z;
     const auto& elemente = Aufbau(seite).elemente;
     z.elemente.reserve(elemente.size());
-    for (const auto& e : elemente) z.elemente.push_back(Element{e.art, e.frage, e.text, e.sichtbar});
+    for (const auto& e : elemente)
+        z.elemente.push_back(Element{e.art, e.frage, e.text, e.sichtbar});
     seiten_[Index(seite)] = std::move(z);
-    if (empfaenger_) empfaenger_->Laden(seite);
+    if (empfaenger_)
+        empfaenger_->Laden(seite);
 }
 
 void SpeicherOberflaeche::Zeigen(Seite seite) {
@@ -71,18 +73,16 @@ void SpeicherOberflaeche::Waehlen(Seite seite, std::string_view option) {
     auto& gewaehlte = Finde(seite, option);
     assert(gewaehlte.art == Elementart::Option);
     for (auto& e : Zustand(seite).elemente)
-        if (e.art == Elementart::Option && e.frage == gewaehlte.frage) e.gewaehlt = false;
+        if (e.art == Elementart::Option && e.frage == gewaehlte.frage)
+            e.gewaehlt = false;
     gewaehlte.gewaehlt = true;
-    if (empfaenger_) empfaenger_->Klick(seite, option);
+    if (empfaenger_)
+        empfaenger_->Klick(seite, option);
 }
 
-void SpeicherOberflaeche::Abwaehlen(Seite seite, std::string_view option) {
-    Finde(seite, option).gewaehlt = false;
-}
+void SpeicherOberflaeche::Abwaehlen(Seite seite, std::string_view option) { Finde(seite, option).gewaehlt = false; }
 
-bool SpeicherOberflaeche::Gewaehlt(Seite seite, std::string_view option) const {
-    return Finde(seite, option).gewaehlt;
-}
+bool SpeicherOberflaeche::Gewaehlt(Seite seite, std::string_view option) const { return Finde(seite, option).gewaehlt; }
 
 void SpeicherOberflaeche::SetzeText(Seite seite, std::string_view element, std::string_view text) {
     Finde(seite, element).text = std::string(text);
@@ -101,7 +101,8 @@ bool SpeicherOberflaeche::ElementSichtbar(Seite seite, std::string_view element)
 }
 
 void SpeicherOberflaeche::Meldung(std::string_view text, std::string_view titel) {
-    if (beantworter_) beantworter_->MeldungGesehen(titel, text);
+    if (beantworter_)
+        beantworter_->MeldungGesehen(titel, text);
 }
 
 bool SpeicherOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
@@ -117,7 +118,8 @@ void SpeicherOberflaeche::Klicke(Seite seite, std::string_view element) {
 }
 
 void SpeicherOberflaeche::Schliesse(Seite seite) {
-    if (empfaenger_) empfaenger_->Schliessen(seite);
+    if (empfaenger_)
+        empfaenger_->Schliessen(seite);
 }
 
 }  // namespace quellwart

@@ -24,9 +24,11 @@ bool Unerreichbar(ipp_status_t status) {
 }  // namespace
 
 void CupsDruckdienst::Trenne() {
-    if (ziel_) cupsFreeDests(1, ziel_);
+    if (ziel_)
+        cupsFreeDests(1, ziel_);
     ziel_ = nullptr;
-    if (http_) httpClose(http_);
+    if (http_)
+        httpClose(http_);
     http_ = nullptr;
     media_.clear();
     layout_.reset();
@@ -35,7 +37,8 @@ void CupsDruckdienst::Trenne() {
 Druckbereitschaft CupsDruckdienst::Verbinde() {
     Trenne();
     http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, zeitlimitMs_, nullptr);
-    if (!http_) return Druckbereitschaft::DienstNichtErreichbar;
+    if (!http_)
+        return Druckbereitschaft::DienstNichtErreichbar;
     httpSetTimeout(http_, zeitlimitMs_ / 1000.0, NichtWeiterWarten, nullptr);
 
     // First the printers there are: a print service that does not answer is found out
@@ -49,8 +52,10 @@ Druckbereitschaft CupsDruckdienst::Verbinde() {
          a = ippFindNextAttribute(antwort, "printer-name", IPP_TAG_NAME))
         ++drucker;
     ippDelete(antwort);
-    if (!antwort && status != IPP_STATUS_ERROR_NOT_FOUND) return Druckbereitschaft::DienstNichtErreichbar;
-    if (drucker == 0) return Druckbereitschaft::KeinDrucker;
+    if (!antwort && status != IPP_STATUS_ERROR_NOT_FOUND)
+        return Druckbereitschaft::DienstNichtErreichbar;
+    if (drucker == 0)
+        return Druckbereitschaft::KeinDrucker;
 
     ziel_ = cupsGetNamedDest(http_, nullptr, nullptr);  // the user's or the system's default
     if (!ziel_)
@@ -62,7 +67,8 @@ Druckbereitschaft CupsDruckdienst::Verbinde() {
 
 void CupsDruckdienst::LiesPapier() {
     cups_dinfo_t* info = cupsCopyDestInfo(http_, ziel_);
-    if (!info) return;
+    if (!info)
+        return;
     // The printer's own default paper: its media collection gives the size and the
     // printable area as the driver states them (the media name may be a custom one that
     // the CUPS paper list does not resolve).
@@ -83,20 +89,24 @@ void CupsDruckdienst::LiesPapier() {
         groesse.top = Zahl(sammlung, "media-top-margin");
         groesse.bottom = Zahl(sammlung, "media-bottom-margin");
         ipp_attribute_t* name = cupsFindDestDefault(http_, ziel_, info, "media");
-        if (const char* text = name ? ippGetString(name, 0, nullptr) : nullptr) media_ = text;
+        if (const char* text = name ? ippGetString(name, 0, nullptr) : nullptr)
+            media_ = text;
         // Without a name of its own, the paper is named by its size.
         if (media_.empty())
-            if (const pwg_media_t* pwg = pwgMediaForSize(groesse.width, groesse.length)) media_ = pwg->pwg;
+            if (const pwg_media_t* pwg = pwgMediaForSize(groesse.width, groesse.length))
+                media_ = pwg->pwg;
     } else if (cupsGetDestMediaDefault(http_, ziel_, info, 0, &groesse)) {
         media_ = groesse.media;
     }
     if (groesse.width > 0 && groesse.length > 0 && groesse.left + groesse.right < groesse.width &&
         groesse.top + groesse.bottom < groesse.length) {
         // CUPS gives hundredths of millimetres.
-        const QPageSize papier(QSizeF(groesse.width / 100.0, groesse.length / 100.0), QPageSize::Millimeter,
-                               QString(), QPageSize::FuzzyMatch);
-        const QMarginsF raender(groesse.left / 100.0, groesse.top / 100.0, groesse.right / 100.0,
-                                groesse.bottom / 100.0);
+        const QPageSize papier(QSizeF(groesse.width / 100.0, groesse.length / 100.0),
+                               QPageSize::Millimeter,
+                               QString(),
+                               QPageSize::FuzzyMatch);
+        const QMarginsF raender(
+            groesse.left / 100.0, groesse.top / 100.0, groesse.right / 100.0, groesse.bottom / 100.0);
         layout_ = QPageLayout(papier, QPageLayout::Portrait, raender, QPageLayout::Millimeter);
     } else {
         media_.clear();
@@ -108,19 +118,21 @@ QString CupsDruckdienst::Druckername() const { return ziel_ ? QString::fromUtf8(
 
 std::string CupsDruckdienst::Sende(const QString& pdfDatei, const QString& titel) {
     const QString name = Druckername();
-    const auto Fehler = [&name](const QString& grund) {
-        return Q(AuftragAbgelehnt).arg(name, grund).toStdString();
-    };
-    if (!http_ || !ziel_) return Fehler(QStringLiteral("keine Verbindung zum Druckdienst"));
+    const auto Fehler = [&name](const QString& grund) { return Q(AuftragAbgelehnt).arg(name, grund).toStdString(); };
+    if (!http_ || !ziel_)
+        return Fehler(QStringLiteral("keine Verbindung zum Druckdienst"));
     int optionen = 0;
     cups_option_t* option = nullptr;
-    if (!media_.empty()) optionen = cupsAddOption("media", media_.c_str(), optionen, &option);
-    const int auftrag = cupsPrintFile2(http_, ziel_->name, pdfDatei.toLocal8Bit().constData(),
-                                       titel.toUtf8().constData(), optionen, option);
+    if (!media_.empty())
+        optionen = cupsAddOption("media", media_.c_str(), optionen, &option);
+    const int auftrag = cupsPrintFile2(
+        http_, ziel_->name, pdfDatei.toLocal8Bit().constData(), titel.toUtf8().constData(), optionen, option);
     cupsFreeOptions(optionen, option);
-    if (auftrag > 0) return {};
+    if (auftrag > 0)
+        return {};
     QString grund = QString::fromUtf8(cupsLastErrorString()).trimmed();
-    if (grund.endsWith(u'.')) grund.chop(1);
+    if (grund.endsWith(u'.'))
+        grund.chop(1);
     return Fehler(grund);
 }
 

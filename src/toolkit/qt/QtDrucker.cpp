@@ -49,7 +49,8 @@ int Bildschirmaufloesung() {
 
 void Einrichten(QPdfWriter& schreiber, const std::optional<QPageLayout>& layout, const QString& titel) {
     schreiber.setResolution(Bildschirmaufloesung());
-    if (layout) schreiber.setPageLayout(*layout);
+    if (layout)
+        schreiber.setPageLayout(*layout);
     schreiber.setTitle(titel);
     schreiber.setCreator(QCoreApplication::applicationName());
 }
@@ -65,10 +66,12 @@ QFont OhneLigaturen(QFont schrift) {
 QRect Bildbereich(QWidget& seite) {
     QRect belegt;
     for (QWidget* kind : seite.findChildren<QWidget*>()) {
-        if (kind->isWindow() || !kind->isVisibleTo(&seite)) continue;
+        if (kind->isWindow() || !kind->isVisibleTo(&seite))
+            continue;
         belegt |= QRect(kind->mapTo(&seite, QPoint(0, 0)), kind->size());
     }
-    if (belegt.isEmpty()) return seite.rect();
+    if (belegt.isEmpty())
+        return seite.rect();
     return QRect(QPoint(0, 0), belegt.bottomRight());
 }
 
@@ -80,7 +83,8 @@ bool ZeichneText(const std::vector<std::string>& zeilen, QPainter& maler, QPdfWr
     qreal oben = 0;
     for (const auto& text : zeilen) {
         if (oben > 0 && oben + metrik.height() > hoehe) {
-            if (!schreiber.newPage()) return false;
+            if (!schreiber.newPage())
+                return false;
             oben = 0;
         }
         const QString zeile = QString::fromStdString(text);
@@ -104,13 +108,16 @@ bool ZeichneText(const std::vector<std::string>& zeilen, QPainter& maler, QPdfWr
 
 void ZeichneBild(QWidget& seite, QPainter& maler, QPdfWriter& schreiber) {
     seite.setFont(OhneLigaturen(seite.font()));
-    for (QWidget* kind : seite.findChildren<QWidget*>()) kind->setFont(OhneLigaturen(kind->font()));
-    if (seite.layout()) seite.layout()->activate();
+    for (QWidget* kind : seite.findChildren<QWidget*>())
+        kind->setFont(OhneLigaturen(kind->font()));
+    if (seite.layout())
+        seite.layout()->activate();
     const QRect bereich = Bildbereich(seite);
-    if (bereich.isEmpty()) return;
+    if (bereich.isEmpty())
+        return;
     // At the size the page has on screen, made smaller where the paper is too small.
-    const qreal massstab = std::min({1.0, schreiber.width() / qreal(bereich.width()),
-                                     schreiber.height() / qreal(bereich.height())});
+    const qreal massstab =
+        std::min({1.0, schreiber.width() / qreal(bereich.width()), schreiber.height() / qreal(bereich.height())});
     maler.save();
     maler.scale(massstab, massstab);
     seite.render(&maler, QPoint(0, 0), QRegion(bereich), QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -123,20 +130,24 @@ QtDrucker::QtDrucker(QtOberflaeche& ui, int zeitlimitMs) : ui_(ui), dienst_(zeit
 
 QString QtDrucker::PdfOrdner() {
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!dokumente.isEmpty() && QDir(dokumente).exists()) return dokumente;
+    if (!dokumente.isEmpty() && QDir(dokumente).exists())
+        return dokumente;
     return QDir::homePath();
 }
 
 bool QtDrucker::Zeichne(QPdfWriter& schreiber, const std::vector<Druckdokument>& dokumente) const {
     QPainter maler;
-    if (!maler.begin(&schreiber)) return false;
+    if (!maler.begin(&schreiber))
+        return false;
     // The default font, only without ligatures.
     maler.setFont(OhneLigaturen(maler.font()));
     bool gut = true;
     for (std::size_t i = 0; gut && i < dokumente.size(); ++i) {
-        if (i > 0) gut = schreiber.newPage();  // each document begins on a new page
+        if (i > 0)
+            gut = schreiber.newPage();  // each document begins on a new page
         const Druckdokument& dokument = dokumente[i];
-        if (!gut) break;
+        if (!gut)
+            break;
         if (!dokument.istSeitenbild) {
             gut = ZeichneText(dokument.zeilen, maler, schreiber);
         } else if (QWidget* seite = ui_.Fenster(dokument.bild.seite)) {
@@ -166,12 +177,14 @@ std::string QtDrucker::Sende(const Druckdokument& dokument) {
         gut = Zeichne(schreiber, {dokument});
     }
     gut = gut && datei.flush() && datei.error() == QFileDevice::NoError && datei.size() > 0;
-    if (!gut) return Q(AuftragNichtErstellt).arg(name).toStdString();
+    if (!gut)
+        return Q(AuftragNichtErstellt).arg(name).toStdString();
     return dienst_.Sende(datei.fileName(), name);
 }
 
 std::string QtDrucker::WaehlePdfDatei() {
-    if (pdfDateiwahl_) return pdfDateiwahl_().toStdString();
+    if (pdfDateiwahl_)
+        return pdfDateiwahl_().toStdString();
     QFileDialog dialog(QApplication::activeWindow(), Q(PdfDialogTitel), PdfOrdner(), Q(PdfFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -179,7 +192,8 @@ std::string QtDrucker::WaehlePdfDatei() {
     // is about the file that will be written.
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(Q(PdfVorschlag));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
@@ -189,7 +203,8 @@ std::string QtDrucker::SpeicherePdf(const std::string& datei, const std::vector<
     // The new content goes to a temporary file beside the target; only a complete file
     // replaces the target, so a failure leaves no file behind and an old one unchanged.
     QSaveFile ziel(pfad);
-    if (!ziel.open(QIODevice::WriteOnly)) return Q(PdfNichtGeoeffnet).arg(anzeige).toStdString();
+    if (!ziel.open(QIODevice::WriteOnly))
+        return Q(PdfNichtGeoeffnet).arg(anzeige).toStdString();
     bool gut = false;
     {
         QPdfWriter schreiber(&ziel);
@@ -197,8 +212,10 @@ std::string QtDrucker::SpeicherePdf(const std::string& datei, const std::vector<
         gut = Zeichne(schreiber, dokumente);
     }
     gut = gut && ziel.error() == QFileDevice::NoError && ziel.size() > 0;
-    if (!gut) ziel.cancelWriting();
-    if (!ziel.commit() || !gut) return Q(PdfSchreibfehler).arg(anzeige).toStdString();
+    if (!gut)
+        ziel.cancelWriting();
+    if (!ziel.commit() || !gut)
+        return Q(PdfSchreibfehler).arg(anzeige).toStdString();
     return {};
 }
 

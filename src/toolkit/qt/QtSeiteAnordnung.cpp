@@ -66,13 +66,23 @@ struct Spaltenbreite {
     int breite;
 };
 constexpr std::array<Spaltenbreite, 11> Spaltenbreiten = {{
-    {22, 2175}, {23, 2295}, {24, 2295}, {25, 2295}, {26, 5175},
-    {27, 4575}, {28, 1815}, {29, 2055}, {30, 2415}, {31, 1935}, {32, 1215},
+    {22, 2175},
+    {23, 2295},
+    {24, 2295},
+    {25, 2295},
+    {26, 5175},
+    {27, 4575},
+    {28, 1815},
+    {29, 2055},
+    {30, 2415},
+    {31, 1935},
+    {32, 1215},
 }};
 
 int Spaltenbreite(int frage) {
     for (const auto& s : Spaltenbreiten)
-        if (s.frage == frage) return s.breite;
+        if (s.frage == frage)
+            return s.breite;
     return 1;
 }
 
@@ -119,16 +129,19 @@ QHBoxLayout* Zentriert(QLayout* inhalt, int maxBreite) {
 }
 
 enum class Optionsform {
-    JaNeinDaneben,   // label on the left, "ja" and "nein" side by side on its right
-    Reihe,           // all options in one row under the label
-    DreiUndEine,     // options 1 to 3 in a row under the label, option 4 below them
-    Untereinander,   // label on top, options one below the other (side-by-side frames)
+    JaNeinDaneben,  // label on the left, "ja" and "nein" side by side on its right
+    Reihe,          // all options in one row under the label
+    DreiUndEine,    // options 1 to 3 in a row under the label, option 4 below them
+    Untereinander,  // label on top, options one below the other (side-by-side frames)
 };
 
 Optionsform FormVon(int frage, bool spalten) {
-    if (spalten) return Optionsform::Untereinander;
-    if (frage == 5 || frage == 19) return Optionsform::DreiUndEine;
-    if (Frage(frage).optionen.size() == 2) return Optionsform::JaNeinDaneben;
+    if (spalten)
+        return Optionsform::Untereinander;
+    if (frage == 5 || frage == 19)
+        return Optionsform::DreiUndEine;
+    if (Frage(frage).optionen.size() == 2)
+        return Optionsform::JaNeinDaneben;
     return Optionsform::Reihe;
 }
 
@@ -181,14 +194,14 @@ QLayout* QtSeite::OptionMitBeschriftung(std::string_view option, bool dehnbar) {
     if (zeile > knopf)
         e.widget->setMinimumHeight(zeile);
     else
-        e.beschriftung->setContentsMargins(rand.left(), rand.top() + (knopf - zeile) / 2, rand.right(),
-                                           rand.bottom());
+        e.beschriftung->setContentsMargins(rand.left(), rand.top() + (knopf - zeile) / 2, rand.right(), rand.bottom());
     auto* paar = new QHBoxLayout;
     paar->setContentsMargins(0, 0, 0, 0);
     paar->setSpacing(2);
     paar->addWidget(e.widget, 0, Qt::AlignTop);
     FuegeLabel(paar, e.beschriftung, dehnbar ? 1 : 0);
-    if (!dehnbar) paar->addStretch(0);
+    if (!dehnbar)
+        paar->addStretch(0);
     return paar;
 }
 
@@ -234,7 +247,8 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
         auto* spalte = new QVBoxLayout(rahmen);
         FuegeLabel(spalte, label);
         spalte->addSpacing(4);
-        for (const auto& o : eintrag.optionen) spalte->addLayout(OptionMitBeschriftung(o.name, true));
+        for (const auto& o : eintrag.optionen)
+            spalte->addLayout(OptionMitBeschriftung(o.name, true));
         spalte->addStretch(1);
         break;
     }
@@ -249,8 +263,10 @@ void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breit
     zeile->setContentsMargins(FragebogenRand, 6, FragebogenRand, 6);
     bool erster = true;
     for (const auto& e : aufbau.elemente) {
-        if (e.art != Elementart::Knopf) continue;
-        if (!erster) zeile->addStretch(1);
+        if (e.art != Elementart::Knopf)
+            continue;
+        if (!erster)
+            zeile->addStretch(1);
         auto* knopf = Finde(e.name).widget;
         knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
         zeile->addWidget(knopf);
@@ -267,21 +283,24 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     auto* spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(FragebogenRand, 12, FragebogenRand, 12);
     spalte->setSpacing(10);
-    if (fragebogen == 5) spalte->addSpacing(28);  // this heading stands a little lower
+    if (fragebogen == 5)
+        spalte->addSpacing(28);  // this heading stands a little lower
     FuegeLabel(spalte, Finde(daten.ueberschriftName).widget);
     spalte->addSpacing(6);
 
     if (spalten) {
         std::vector<QWidget*> linien;
         for (const auto& e : Aufbau(seite_).elemente)
-            if (e.art == Elementart::Linie) linien.push_back(Finde(e.name).widget);
+            if (e.art == Elementart::Linie)
+                linien.push_back(Finde(e.name).widget);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(4);
         std::vector<std::pair<QWidget*, int>> zellen;  // each column and its share
         for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
             if (q > daten.ersteFrage) {
                 const auto l = static_cast<std::size_t>(q - daten.ersteFrage - 1);
-                if (l < linien.size()) reihe->addWidget(linien[l]);
+                if (l < linien.size())
+                    reihe->addWidget(linien[l]);
             }
             auto* zelle = new Zelle;
             auto* zellLayout = new QVBoxLayout(zelle);
@@ -296,14 +315,17 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
         int anteile = 0;
         int fest = spalte->contentsMargins().left() + spalte->contentsMargins().right() +
                    reihe->spacing() * (reihe->count() - 1);
-        for (auto* linie : linien) fest += linie->sizeHint().width();
-        for (const auto& [zelle, anteil] : zellen) anteile += anteil;
+        for (auto* linie : linien)
+            fest += linie->sizeHint().width();
+        for (const auto& [zelle, anteil] : zellen)
+            anteile += anteil;
         double noetig = 0;
         for (const auto& [zelle, anteil] : zellen)
             noetig = std::max(noetig, double(zelle->minimumSizeHint().width()) * anteile / anteil);
         inhalt->setMinimumWidth(fest + static_cast<int>(std::ceil(noetig)));
     } else {
-        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) spalte->addWidget(Rahmeninhalt(q, false));
+        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+            spalte->addWidget(Rahmeninhalt(q, false));
     }
     spalte->addStretch(1);
 
@@ -365,7 +387,8 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
         rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
     }
     // The title box of the start page is about a quarter of the page high.
-    if (seite_ == Seite::Start) Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
+    if (seite_ == Seite::Start)
+        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
 }
 
 void QtSeite::OrdneUebersichtAn() {
@@ -399,9 +422,11 @@ void QtSeite::OrdneAuswertungAn() {
     // switch buttons share their place, only one of them is visible.
     std::vector<std::string_view> knoepfe;
     for (const auto& e : Aufbau(seite_).elemente)
-        if (e.art == Elementart::Knopf) knoepfe.push_back(e.name);
+        if (e.art == Elementart::Knopf)
+            knoepfe.push_back(e.name);
     int breite = 160;
-    for (auto name : knoepfe) breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
+    for (auto name : knoepfe)
+        breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
     auto* knopfzeile = new QHBoxLayout;
     knopfzeile->addStretch(1);
     for (auto name : knoepfe) {
@@ -412,7 +437,8 @@ void QtSeite::OrdneAuswertungAn() {
         knopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         knopf->setMaximumWidth(breite);
         knopfzeile->addWidget(knopf, 1);
-        if (name != KnopfBeschreibung) knopfzeile->addStretch(1);
+        if (name != KnopfBeschreibung)
+            knopfzeile->addStretch(1);
     }
 
     auto* seitenLayout = new QVBoxLayout(this);

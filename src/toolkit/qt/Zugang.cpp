@@ -15,8 +15,10 @@ namespace {
 using Beziehungen = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
 void Fuege(Beziehungen& liste, QObject* objekt, QAccessible::Relation art) {
-    if (!objekt) return;
-    if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(objekt)) liste.append({zugang, art});
+    if (!objekt)
+        return;
+    if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(objekt))
+        liste.append({zugang, art});
 }
 
 class OptionsknopfZugang : public QAccessibleWidget {
@@ -27,25 +29,30 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
         s.checked = Knopf()->isChecked();
-        if (Knopf()->isDown()) s.pressed = true;
+        if (Knopf()->isDown())
+            s.pressed = true;
         return s;
     }
 
     QStringList actionNames() const override {
         QStringList namen;
-        if (Knopf()->isEnabled()) namen << pressAction() << toggleAction();
+        if (Knopf()->isEnabled())
+            namen << pressAction() << toggleAction();
         return namen + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& name) override {
-        if (name != pressAction() && name != toggleAction()) return QAccessibleWidget::doAction(name);
+        if (name != pressAction() && name != toggleAction())
+            return QAccessibleWidget::doAction(name);
         Optionsknopf* knopf = Knopf();
-        if (!knopf->isEnabled()) return;
+        if (!knopf->isEnabled())
+            return;
         // Queued on the button: a button deleted before its turn is not clicked.
         QMetaObject::invokeMethod(
             knopf,
             [knopf] {
-                if (knopf->Bedienbar()) knopf->click();
+                if (knopf->Bedienbar())
+                    knopf->click();
             },
             Qt::QueuedConnection);
     }
@@ -53,13 +60,15 @@ public:
     // Labelled by its caption and by its question's frame.
     Beziehungen relations(QAccessible::Relation art) const override {
         Beziehungen liste = QAccessibleWidget::relations(art);
-        if (!(art & QAccessible::Label)) return liste;
+        if (!(art & QAccessible::Label))
+            return liste;
         Fuege(liste, Knopf()->Beschriftung(), QAccessible::Label);
         QGroupBox* rahmen = nullptr;
         for (QWidget* w = Knopf()->parentWidget(); w && !rahmen; w = w->parentWidget())
             rahmen = qobject_cast<QGroupBox*>(w);
         // The base class names a frame that is the direct parent already.
-        if (rahmen && rahmen != Knopf()->parentWidget()) Fuege(liste, rahmen, QAccessible::Label);
+        if (rahmen && rahmen != Knopf()->parentWidget())
+            Fuege(liste, rahmen, QAccessible::Label);
         return liste;
     }
 
@@ -88,8 +97,10 @@ public:
 };
 
 QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
-    if (auto* seite = dynamic_cast<QtSeite*>(objekt)) return new QAccessibleWidget(seite, QAccessible::Window);
-    if (auto* knopf = dynamic_cast<Optionsknopf*>(objekt)) return new OptionsknopfZugang(knopf);
+    if (auto* seite = dynamic_cast<QtSeite*>(objekt))
+        return new QAccessibleWidget(seite, QAccessible::Window);
+    if (auto* knopf = dynamic_cast<Optionsknopf*>(objekt))
+        return new OptionsknopfZugang(knopf);
     if (auto* beschriftung = dynamic_cast<Optionsbeschriftung*>(objekt))
         return new OptionsbeschriftungZugang(beschriftung);
     return nullptr;
