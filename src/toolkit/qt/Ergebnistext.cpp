@@ -281,10 +281,10 @@ void Ergebnistext::paintEvent(QPaintEvent* event) {
 }
 
 Wechselueberschrift::Wechselueberschrift(QStringList texte, QWidget* parent)
-    : QLabel(parent), texte_(std::move(texte)) {}
+    : Umbruchlabel(parent), texte_(std::move(texte)) {}
 
 int Wechselueberschrift::heightForWidth(int breite) const {
-    int hoehe = QLabel::heightForWidth(breite);
+    int hoehe = Umbruchlabel::heightForWidth(breite);
     const QMargins rand = contentsMargins();
     const int innen = breite - rand.left() - rand.right() - 2 * margin();
     for (const QString& text : texte_) {

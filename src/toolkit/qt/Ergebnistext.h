@@ -9,6 +9,8 @@
 // the platform's line ends.
 
 #include <QLabel>
+
+#include "toolkit/qt/Optionsknopf.h"
 #include <QString>
 #include <QStringList>
 #include <QTextEdit>
@@ -64,7 +66,7 @@ namespace quellwart {
 
 // A wrapping heading that claims the height of the tallest of the texts it may show, so
 // that what stands below it keeps its place when the heading changes.
-class Wechselueberschrift : public QLabel {
+class Wechselueberschrift : public Umbruchlabel {
 public:
     Wechselueberschrift(QStringList texte, QWidget* parent = nullptr);
     int heightForWidth(int breite) const override;
