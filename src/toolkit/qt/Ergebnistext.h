@@ -8,6 +8,8 @@
 // lines indented under the question text. What is copied is the text itself, with
 // the platform's line ends.
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 
 #include "toolkit/qt/Optionsknopf.h"
@@ -73,6 +75,9 @@ public:
 
 private:
     QStringList texte_;
+    mutable QHash<int, int> hoehen_;  // the tallest text's height by inner width
+    mutable QFont schrift_;
+    mutable int ausrichtung_ = 0;
 };
 
 }  // namespace quellwart
