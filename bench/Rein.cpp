@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,8 +129,12 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
                 w = label;
             }
         } else if (!druckseite && (e.art == Bedienelement::Art::Langtext || e.text.size() > LangerText)) {
-            auto* text = new QPlainTextEdit;
+            // The product's widget (a read-only text edit, scroll bar always shown), with
+            // the text as plain lines: the product's paragraph spacing and summary
+            // columns are its own work on top.
+            auto* text = new QTextEdit;
             text->setReadOnly(true);
+            text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             text->setPlainText(Zeilenumbrueche(e.text));
             spalte->addWidget(text, 1);
             w = text;
@@ -188,7 +192,7 @@ bool Rein::Frage(const QString& text) {
 void Rein::ZeigeErgebnis(bool massnahmen) {
     QWidget* seite = seiten_.value(QStringLiteral("frmAuswertung"));
     if (!seite) return;
-    if (auto* text = seite->findChild<QPlainTextEdit*>(QStringLiteral("lblErgebnis")))
+    if (auto* text = seite->findChild<QTextEdit*>(QStringLiteral("lblErgebnis")))
         text->setPlainText(Zeilenumbrueche(massnahmen ? vorlagen_.massnahmen : vorlagen_.beschreibung));
     if (auto* kopf = seite->findChild<QLabel*>(QStringLiteral("lblÜberschriftAuswertung")))
         kopf->setText(massnahmen ? vorlagen_.ueberschriftMassnahmen : vorlagen_.ueberschriftBeschreibung);

@@ -2,7 +2,7 @@
 // The bare reference program: the same pages with plain Qt widgets and no logic beyond
 // the page flow. A questionnaire page is a scroll area of group boxes, each a grid of
 // radio buttons with their caption labels; the evaluation and summary pages show their
-// long texts in a read-only QPlainTextEdit; printing draws the same lines and the print
+// long texts in a read-only QTextEdit; printing draws the same lines and the print
 // page straight into a PDF file with QPdfWriter. Message boxes are the same QMessageBox
 // questions the program asks.
 

@@ -8,7 +8,11 @@
 // lines indented under the question text. What is copied is the text itself, with
 // the platform's line ends.
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
+
+#include "toolkit/qt/Optionsknopf.h"
 #include <QString>
 #include <QStringList>
 #include <QTextEdit>
@@ -64,13 +68,16 @@ namespace quellwart {
 
 // A wrapping heading that claims the height of the tallest of the texts it may show, so
 // that what stands below it keeps its place when the heading changes.
-class Wechselueberschrift : public QLabel {
+class Wechselueberschrift : public Umbruchlabel {
 public:
     Wechselueberschrift(QStringList texte, QWidget* parent = nullptr);
     int heightForWidth(int breite) const override;
 
 private:
     QStringList texte_;
+    mutable QHash<int, int> hoehen_;  // the tallest text's height by inner width
+    mutable QFont schrift_;
+    mutable int ausrichtung_ = 0;
 };
 
 }  // namespace quellwart

@@ -93,7 +93,7 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
                               ? new Wechselueberschrift({Q(auswertung::UeberschriftBeschreibung),
                                                          Q(auswertung::UeberschriftMassnahmen)},
                                                         this)
-                              : new QLabel(this);
+                              : new Umbruchlabel(this);
             // Several captions hold "<" or ">": never read them as markup.
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
