@@ -109,14 +109,21 @@ void Ergebnistext::BaueAbsaetze() {
     // The empty document's block takes its format first, so that the text goes in as one
     // insertion: then the layout is done lazily, what is seen first.
     cursor.setBlockFormat(absatz);
-    cursor.beginEditBlock();
-    bool erste = true;
+    // All lines in one insertion, a paragraph break between two: each new paragraph takes
+    // the format of the one before.
+    QString alles;
+    alles.reserve(text_.size());
+    int position = cursor.position();
     for (const auto& z : Zeilen(text_)) {
-        if (!erste) cursor.insertBlock(absatz);
-        erste = false;
-        Fuege(cursor, text_, z.anfang, z.laenge);
+        if (!alles.isEmpty() || !abschnitte_.empty()) {
+            alles += QChar::ParagraphSeparator;
+            ++position;
+        }
+        abschnitte_.push_back({position, z.anfang, z.laenge});
+        alles += QStringView(text_).mid(z.anfang, z.laenge);
+        position += z.laenge;
     }
-    cursor.endEditBlock();
+    cursor.insertText(alles);
 }
 
 void Ergebnistext::BaueUebersicht() {
