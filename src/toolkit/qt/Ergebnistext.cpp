@@ -1,5 +1,6 @@
 #include "toolkit/qt/Ergebnistext.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QMimeData>
 #include <QPainter>
@@ -76,6 +77,22 @@ Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form
     QPalette farben = verticalScrollBar()->palette();
     farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
     verticalScrollBar()->setPalette(farben);
+    SetzeSchrift();
+}
+
+void Ergebnistext::SetzeSchrift() {
+    // The texts are Latin letters: their glyphs taken straight from the font, without a
+    // shaping pass, which is most of the cost of laying such a text out (each width a
+    // text is laid out at shapes it anew).
+    QFont schrift = font();
+    schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
+    document()->setDefaultFont(schrift);
+}
+
+void Ergebnistext::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    // The text edit gives the document the widget's font on every change.
+    if (event->type() == QEvent::FontChange) SetzeSchrift();
 }
 
 void Ergebnistext::SetzeText(const QString& text) {

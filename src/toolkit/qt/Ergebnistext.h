@@ -36,6 +36,7 @@ public:
     void SetzeText(const QString& text);
 
 protected:
+    void changeEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -54,6 +55,7 @@ private:
     int SchnittKante() const;
     qreal Abstand() const;
     void SetzeSpalten();
+    void SetzeSchrift();
 
     Form form_;
     QString text_;
