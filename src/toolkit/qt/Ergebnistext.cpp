@@ -282,11 +282,14 @@ QMimeData* Ergebnistext::createMimeDataFromSelection() const {
 
 int Ergebnistext::SchnittKante() const {
     // The top of the highest line that the bottom edge cuts, looked for at a few places
-    // across the width (the summary's columns wrap differently).
+    // across the width (the summary's columns wrap differently); the paragraphs stand in
+    // one column, where every place finds the same line, and the first, near the left
+    // edge, always lies within a line's text.
     const int hoehe = viewport()->height();
     const int breite = viewport()->width();
+    const int stellen = form_ == Form::Absaetze ? 1 : 8;
     int kante = hoehe;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < stellen; ++i) {
         const QPoint punkt(breite * (2 * i + 1) / 16, hoehe - 1);
         const QRect zeile = cursorRect(cursorForPosition(punkt));
         if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe) kante = std::min(kante, zeile.top());
