@@ -48,6 +48,11 @@ private:
         int text;      // first index in the text
         int laenge;
     };
+    // Where the question of a summary row begins in the shown document.
+    struct Frage {
+        int zeile;
+        int dokument;
+    };
     void Fuege(class QTextCursor& cursor, const QString& text, int anfang, int laenge);
     void BaueAbsaetze();
     void BaueUebersicht();
@@ -60,8 +65,9 @@ private:
     Form form_;
     QString text_;
     std::vector<Abschnitt> abschnitte_;
+    std::vector<Frage> fragen_;  // by row
     class QTextTable* tabelle_ = nullptr;  // the summary's table, owned by the document
-    qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest of each column
+    qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest number, question, answer
 };
 
 }  // namespace quellwart
