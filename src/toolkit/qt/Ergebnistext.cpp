@@ -1,5 +1,6 @@
 #include "toolkit/qt/Ergebnistext.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QMimeData>
 #include <QPainter>
@@ -76,11 +77,28 @@ Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form
     QPalette farben = verticalScrollBar()->palette();
     farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
     verticalScrollBar()->setPalette(farben);
+    SetzeSchrift();
+}
+
+void Ergebnistext::SetzeSchrift() {
+    // The texts are Latin letters: their glyphs taken straight from the font, without a
+    // shaping pass, which is most of the cost of laying such a text out (each width a
+    // text is laid out at shapes it anew).
+    QFont schrift = font();
+    schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
+    document()->setDefaultFont(schrift);
+}
+
+void Ergebnistext::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    // The text edit gives the document the widget's font on every change.
+    if (event->type() == QEvent::FontChange) SetzeSchrift();
 }
 
 void Ergebnistext::SetzeText(const QString& text) {
     text_ = text;
     abschnitte_.clear();
+    fragen_.clear();
     tabelle_ = nullptr;
     document()->clear();
     if (form_ == Form::Uebersicht)
@@ -127,9 +145,12 @@ void Ergebnistext::BaueAbsaetze() {
 }
 
 void Ergebnistext::BaueUebersicht() {
-    // One table: number, question and answer of each question line in three columns, so
-    // that the answers stand one below the other and a wrapped question goes on under
-    // its question text; every other line (block headings, blank lines) spans the row.
+    // One table: number and question of each question line in one column, its answer in
+    // a second, so that the answers stand one below the other; every other line (block
+    // headings, blank lines) spans the row. A wrapped question goes on under its question
+    // text (its paragraph hangs by the width of its number), and the numbers stand right-
+    // aligned as their blanks show as figure spaces, as wide as a digit. Two columns
+    // rather than three: the table's layout handles every cell many times over.
     const auto zeilen = Zeilen(text_);
     if (zeilen.empty()) return;
     QTextCursor cursor(document());
@@ -140,16 +161,15 @@ void Ergebnistext::BaueUebersicht() {
     tabelle.setCellPadding(0);
     tabelle.setCellSpacing(0);
     tabelle.setMargin(0);
-    auto* t = cursor.insertTable(static_cast<int>(zeilen.size()), 3, tabelle);
+    auto* t = cursor.insertTable(static_cast<int>(zeilen.size()), 2, tabelle);
 
-    QTextTableCellFormat nummerZelle;
-    nummerZelle.setRightPadding(Abstand() / 4);
     QTextTableCellFormat frageZelle;
     frageZelle.setRightPadding(Abstand());
     // The widths of the columns' texts, summed from the advances of their characters
     // (each looked up once): shaping every line for it would cost as much as laying the
-    // text out once more. Kerning only makes the texts narrower.
-    const QFontMetricsF masse(font());
+    // text out once more. Kerning only makes the texts narrower. Measured in the
+    // document's font, so that a hanging indent is its number's width as laid out.
+    const QFontMetricsF masse(document()->defaultFont());
     QHash<QChar, qreal> vorschub;
     const auto breite = [&](int anfang, int ende) {
         qreal summe = 0;
@@ -161,30 +181,37 @@ void Ergebnistext::BaueUebersicht() {
         return summe;
     };
     nummerBreite_ = frageBreite_ = antwortBreite_ = 0;
-    QTextBlockFormat rechtsbuendig;
-    rechtsbuendig.setAlignment(Qt::AlignRight);
+    QString nummer;
 
     for (int r = 0; r < static_cast<int>(zeilen.size()); ++r) {
         const Zeile z = zeilen[static_cast<std::size_t>(r)];
         Fragezeile f;
         if (!AlsFragezeile(text_, z, f)) {
-            t->mergeCells(r, 0, 1, 3);
+            t->mergeCells(r, 0, 1, 2);
             cursor = t->cellAt(r, 0).firstCursorPosition();
             Fuege(cursor, text_, z.anfang, z.laenge);
             continue;
         }
-        auto nummer = t->cellAt(r, 0);
-        nummer.setFormat(nummerZelle);
-        cursor = nummer.firstCursorPosition();
-        cursor.setBlockFormat(rechtsbuendig);
-        Fuege(cursor, text_, f.nummer, f.frage - f.nummer);
-        auto frage = t->cellAt(r, 1);
+        nummer = text_.mid(f.nummer, f.frage - f.nummer);
+        for (QChar& c : nummer) {
+            if (c != u' ') break;
+            c = QChar(0x2007);
+        }
+        const qreal nummerBreite = masse.horizontalAdvance(nummer);
+        auto frage = t->cellAt(r, 0);
         frage.setFormat(frageZelle);
         cursor = frage.firstCursorPosition();
-        Fuege(cursor, text_, f.frage, f.trenner - f.frage);
-        cursor = t->cellAt(r, 2).firstCursorPosition();
+        QTextBlockFormat haengend;
+        haengend.setLeftMargin(nummerBreite);
+        haengend.setTextIndent(-nummerBreite);
+        cursor.setBlockFormat(haengend);
+        // Number and question are one run: the figure spaces stand for the blanks.
+        abschnitte_.push_back({cursor.position(), f.nummer, f.trenner - f.nummer});
+        fragen_.push_back({r, cursor.position() + f.frage - f.nummer});
+        cursor.insertText(nummer + text_.mid(f.frage, f.trenner - f.frage));
+        cursor = t->cellAt(r, 1).firstCursorPosition();
         Fuege(cursor, text_, f.antwort, z.anfang + z.laenge - f.antwort);
-        nummerBreite_ = std::max(nummerBreite_, breite(f.nummer, f.frage));
+        nummerBreite_ = std::max(nummerBreite_, nummerBreite);
         frageBreite_ = std::max(frageBreite_, breite(f.frage, f.trenner));
         antwortBreite_ = std::max(antwortBreite_, breite(f.antwort, z.anfang + z.laenge));
     }
@@ -196,12 +223,12 @@ void Ergebnistext::BaueUebersicht() {
 qreal Ergebnistext::Abstand() const { return 2 * fontMetrics().horizontalAdvance(u'M'); }
 
 void Ergebnistext::SetzeSpalten() {
-    // The numbers as wide as the widest, the questions as wide as the longest one that
-    // leaves the answers their room (the longest answer, at most a third of the width);
-    // the answers take the rest (else the table shares the rest out among all three).
+    // The questions as wide as the longest one with its number that leaves the answers
+    // their room (the longest answer, at most a third of the width); the answers take the
+    // rest (else the table shares the rest out among the columns).
     const qreal verfuegbar = viewport()->width() - 2 * document()->documentMargin();
     if (!tabelle_ || verfuegbar <= 0) return;
-    const qreal nummer = std::ceil(nummerBreite_ + Abstand() / 4);
+    const qreal nummer = std::ceil(nummerBreite_);
     const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
     const qreal frage = std::floor(std::max(Abstand() + 1, std::min(std::ceil(frageBreite_) + 4,
                                                                    verfuegbar - nummer - antwort)));
@@ -210,9 +237,9 @@ void Ergebnistext::SetzeSpalten() {
     const auto anteil = [&](qreal breite) {
         return QTextLength(QTextLength::PercentageLength, std::round(1000 * breite / verfuegbar) / 10);
     };
-    const QTextLength n = anteil(nummer), f = anteil(frage);
+    const QTextLength f = anteil(nummer + frage);
     const QList<QTextLength> spalten = {
-        n, f, QTextLength(QTextLength::PercentageLength, std::max<qreal>(0, 100 - n.rawValue() - f.rawValue()))};
+        f, QTextLength(QTextLength::PercentageLength, std::max<qreal>(0, 100 - f.rawValue()))};
     if (format.columnWidthConstraints() == spalten) return;
     format.setColumnWidthConstraints(spalten);
     tabelle_->setFormat(format);
@@ -242,11 +269,17 @@ QMimeData* Ergebnistext::createMimeDataFromSelection() const {
     int anfang = auswahl.selectionStart();
     int schluss = auswahl.selectionEnd();
     if (auswahl.hasComplexSelection() && tabelle_) {
+        const int begonnen = std::min(auswahl.anchor(), auswahl.position());
         // A selection over several cells takes them whole: from the first cell's start
         // to the last cell's end.
         int zeile, zeilen, spalte, spalten;
         auswahl.selectedTableCells(&zeile, &zeilen, &spalte, &spalten);
         anfang = tabelle_->cellAt(zeile, spalte).firstPosition();
+        // Begun in a question, the question's cell is taken without its number.
+        const auto frage = std::lower_bound(fragen_.begin(), fragen_.end(), zeile,
+                                            [](const Frage& a, int z) { return a.zeile < z; });
+        if (spalte == 0 && frage != fragen_.end() && frage->zeile == zeile && begonnen >= frage->dokument)
+            anfang = frage->dokument;
         schluss = tabelle_->cellAt(zeile + zeilen - 1, spalte + spalten - 1).lastPosition();
     }
     QTextCursor ende(document());
@@ -265,11 +298,14 @@ QMimeData* Ergebnistext::createMimeDataFromSelection() const {
 
 int Ergebnistext::SchnittKante() const {
     // The top of the highest line that the bottom edge cuts, looked for at a few places
-    // across the width (the summary's columns wrap differently).
+    // across the width (the summary's columns wrap differently); the paragraphs stand in
+    // one column, where every place finds the same line, and the first, near the left
+    // edge, always lies within a line's text.
     const int hoehe = viewport()->height();
     const int breite = viewport()->width();
+    const int stellen = form_ == Form::Absaetze ? 1 : 8;
     int kante = hoehe;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < stellen; ++i) {
         const QPoint punkt(breite * (2 * i + 1) / 16, hoehe - 1);
         const QRect zeile = cursorRect(cursorForPosition(punkt));
         if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe) kante = std::min(kante, zeile.top());

@@ -36,6 +36,7 @@ public:
     void SetzeText(const QString& text);
 
 protected:
+    void changeEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -47,6 +48,11 @@ private:
         int text;      // first index in the text
         int laenge;
     };
+    // Where the question of a summary row begins in the shown document.
+    struct Frage {
+        int zeile;
+        int dokument;
+    };
     void Fuege(class QTextCursor& cursor, const QString& text, int anfang, int laenge);
     void BaueAbsaetze();
     void BaueUebersicht();
@@ -54,12 +60,14 @@ private:
     int SchnittKante() const;
     qreal Abstand() const;
     void SetzeSpalten();
+    void SetzeSchrift();
 
     Form form_;
     QString text_;
     std::vector<Abschnitt> abschnitte_;
+    std::vector<Frage> fragen_;  // by row
     class QTextTable* tabelle_ = nullptr;  // the summary's table, owned by the document
-    qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest of each column
+    qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest number, question, answer
 };
 
 }  // namespace quellwart
