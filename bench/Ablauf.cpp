@@ -28,8 +28,7 @@ const std::vector<QStringList>& Antworten() {
         {"opt3Frage19", "optjaFrage20", "optjaFrage21"},
         {"opt4Frage22", "opt3Frage23", "opt2Frage24", "opt4Frage25", "opt5Frage26"},
         {"opt4Frage27", "optjaFrage28", "optjaFrage29", "opt2Frage30", "opt2Frage31", "optjaFrage32"},
-        {"opt1Frage33", "optjaFrage34", "optjaFrage35", "opt1Frage36", "optjaFrage37", "optjaFrage38",
-         "optjaFrage39"},
+        {"opt1Frage33", "optjaFrage34", "optjaFrage35", "opt1Frage36", "optjaFrage37", "optjaFrage38", "optjaFrage39"},
     };
     return antworten;
 }
@@ -45,14 +44,16 @@ void Trage(QMap<QString, double>& werte, const QString& schluessel, const std::v
             summe += m;
             ++anzahl;
         }
-    if (anzahl > 0) werte[schluessel] = summe / anzahl;
+    if (anzahl > 0)
+        werte[schluessel] = summe / anzahl;
 }
 
 }  // namespace
 
 void Ablauf::Melde(const Programm& p, const QString& text) {
     const QString zeile = p.Name() + QStringLiteral(": ") + text;
-    if (gemeldet_.contains(zeile)) return;
+    if (gemeldet_.contains(zeile))
+        return;
     gemeldet_.insert(zeile);
     std::fprintf(stderr, "skipped: %s\n", qPrintable(zeile));
 }
@@ -83,39 +84,46 @@ double Ablauf::Klick(Programm& p, const QString& seite, const QString& element, 
         warten.emplace_back(w);
     }
     if (!WarteBisGemalt(beobachter_, warten)) {
-        Melde(p, QStringLiteral("after %1 on %2 not every page of %3 was painted").arg(element, seite,
-                                                                                       ziele.join(u',')));
+        Melde(p,
+              QStringLiteral("after %1 on %2 not every page of %3 was painted").arg(element, seite, ziele.join(u',')));
         return Fehlt;
     }
     return WandzeitMs() - beginn;
 }
 
-bool Ablauf::Umlauf(Programm& p, bool drucken, const QString& pdfDatei, QMap<QString, double>& werte,
-                    Vorlagen* aufnahme) {
+bool Ablauf::Umlauf(
+    Programm& p, bool drucken, const QString& pdfDatei, QMap<QString, double>& werte, Vorlagen* aufnahme) {
     const QString auswertung = QStringLiteral("frmAuswertung");
     const QString uebersicht = QStringLiteral("frmAntwortenübersicht");
     const double cpuBeginn = CpuZeitMs();
 
-    if (std::isnan(Klick(p, QStringLiteral("frmStart"), QStringLiteral("cmdStart"), {Fragebogen(1)}))) return false;
+    if (std::isnan(Klick(p, QStringLiteral("frmStart"), QStringLiteral("cmdStart"), {Fragebogen(1)})))
+        return false;
     std::vector<double> optionen, weiter;
     for (int n = 1; n <= 8; ++n) {
         for (const QString& option : Antworten()[std::size_t(n - 1)])
             optionen.push_back(Klick(p, Fragebogen(n), option, {}));  // the option may be scrolled out of view
-        if (n == 8) break;
+        if (n == 8)
+            break;
         const double t = Klick(p, Fragebogen(n), QStringLiteral("cmdWeiterForm%1").arg(n), {Fragebogen(n + 1)});
-        if (std::isnan(t) && !p.Fenster(Fragebogen(n + 1))) return false;
+        if (std::isnan(t) && !p.Fenster(Fragebogen(n + 1)))
+            return false;
         weiter.push_back(t);
     }
     Trage(werte, aktion::Option, optionen);
     Trage(werte, aktion::Weiter, weiter);
 
-    Trage(werte, aktion::Auswertung,
+    Trage(werte,
+          aktion::Auswertung,
           {Klick(p, Fragebogen(8), QStringLiteral("cmdAuswertungForm8"), {auswertung, uebersicht})});
-    if (!p.Fenster(auswertung)) return false;
+    if (!p.Fenster(auswertung))
+        return false;
     if (aufnahme) {
         aufnahme->beschreibung = LiesText(p.Fenster(auswertung), QStringLiteral("lblErgebnis"));
-        aufnahme->ueberschriftBeschreibung = LiesText(p.Fenster(auswertung), QStringLiteral("lblÜberschriftAuswertung"));
-        if (QWidget* u = p.Fenster(uebersicht)) aufnahme->zusammenfassung = LiesText(u, QStringLiteral("lblFragen"));
+        aufnahme->ueberschriftBeschreibung =
+            LiesText(p.Fenster(auswertung), QStringLiteral("lblÜberschriftAuswertung"));
+        if (QWidget* u = p.Fenster(uebersicht))
+            aufnahme->zusammenfassung = LiesText(u, QStringLiteral("lblFragen"));
     }
     // The summary page is in front; closing it shows the evaluation page.
     Klick(p, uebersicht, QStringLiteral("cmdAntwortenübersicht"), {});

@@ -35,8 +35,8 @@ public:
     // Plays one survey; the mean duration of each timed action in `werte` (ms; an action
     // that could not be done is missing). False when the survey could not be completed.
     // With `aufnahme` the long texts and headings of the result pages are read into it.
-    bool Umlauf(Programm& p, bool drucken, const QString& pdfDatei, QMap<QString, double>& werte,
-                Vorlagen* aufnahme = nullptr);
+    bool Umlauf(
+        Programm& p, bool drucken, const QString& pdfDatei, QMap<QString, double>& werte, Vorlagen* aufnahme = nullptr);
 
 private:
     // Clicks `element` on the shown page `seite` and waits until the pages `ziele` are shown

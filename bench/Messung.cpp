@@ -2,12 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
-#include <QPushButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,8 +35,10 @@ void BeantworteMitStandard(QMessageBox* box) {
             }
         }
     }
-    if (!knopf && !box->buttons().isEmpty()) knopf = box->buttons().first();
-    if (knopf) knopf->click();
+    if (!knopf && !box->buttons().isEmpty())
+        knopf = box->buttons().first();
+    if (knopf)
+        knopf->click();
 }
 
 class Ereignisrahmen : public QObject {
@@ -47,7 +49,8 @@ public:
         return typ;
     }
     bool event(QEvent* ereignis) override {
-        if (ereignis->type() != Typ()) return QObject::event(ereignis);
+        if (ereignis->type() != Typ())
+            return QObject::event(ereignis);
         aktion_();
         return true;
     }
@@ -63,7 +66,8 @@ double CpuZeitMs() { return Ms(CLOCK_PROCESS_CPUTIME_ID); }
 
 double Median(std::vector<double> werte) {
     std::erase_if(werte, [](double w) { return !(w == w); });  // drop NaN (skipped rounds)
-    if (werte.empty()) return std::numeric_limits<double>::quiet_NaN();
+    if (werte.empty())
+        return std::numeric_limits<double>::quiet_NaN();
     std::sort(werte.begin(), werte.end());
     const std::size_t n = werte.size();
     return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
@@ -71,10 +75,12 @@ double Median(std::vector<double> werte) {
 
 long StatusKb(const char* feld) {
     QFile datei(QStringLiteral("/proc/self/status"));
-    if (!datei.open(QIODevice::ReadOnly)) return 0;
+    if (!datei.open(QIODevice::ReadOnly))
+        return 0;
     const QByteArray kopf = QByteArray(feld) + ':';
     for (const QByteArray& zeile : datei.readAll().split('\n'))
-        if (zeile.startsWith(kopf)) return zeile.mid(kopf.size()).trimmed().split(' ').value(0).toLong();
+        if (zeile.startsWith(kopf))
+            return zeile.mid(kopf.size()).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
@@ -83,7 +89,8 @@ Beobachter::Beobachter() { qApp->installEventFilter(this); }
 Beobachter::~Beobachter() { qApp->removeEventFilter(this); }
 
 bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (!objekt->isWidgetType()) return false;
+    if (!objekt->isWidgetType())
+        return false;
     auto* widget = static_cast<QWidget*>(objekt);
     if (ereignis->type() == QEvent::Paint) {
         gemalt_.insert(widget->window());
@@ -91,7 +98,8 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             QPointer<QMessageBox> wache(box);
             QTimer::singleShot(0, box, [this, wache] {
-                if (!wache) return;
+                if (!wache)
+                    return;
                 ++beantworteteBoxen;
                 BeantworteMitStandard(wache);
             });
@@ -113,22 +121,24 @@ void Leeren() {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents)) break;
+        if (!QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents))
+            break;
     }
 }
 
 bool WarteBisGemalt(const Beobachter& beobachter, const std::vector<QPointer<QWidget>>& fenster, double grenzeMs) {
     const double ende = WandzeitMs() + grenzeMs;
     auto fertig = [&] {
-        return std::all_of(fenster.begin(), fenster.end(),
-                           [&](const QPointer<QWidget>& f) { return f && beobachter.Gemalt(f); });
+        return std::all_of(
+            fenster.begin(), fenster.end(), [&](const QPointer<QWidget>& f) { return f && beobachter.Gemalt(f); });
     };
     // Wakes the waiting below now and then, so that the time limit is seen.
     QTimer wecker;
     wecker.start(20);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     while (!fertig()) {
-        if (WandzeitMs() > ende) return false;
+        if (WandzeitMs() > ende)
+            return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     wecker.stop();
@@ -138,10 +148,12 @@ bool WarteBisGemalt(const Beobachter& beobachter, const std::vector<QPointer<QWi
 
 QString LesbarerText(QWidget* widget) {
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(widget);
-    if (!zugang) return {};
+    if (!zugang)
+        return {};
     if (QAccessibleTextInterface* text = zugang->textInterface()) {
         const QString t = text->text(0, text->characterCount());
-        if (!t.isEmpty()) return t;
+        if (!t.isEmpty())
+            return t;
     }
     const QString wert = zugang->text(QAccessible::Value);
     const QString name = zugang->text(QAccessible::Name);

@@ -50,7 +50,8 @@ void Leeren();
 
 // Processes events until every window of `fenster` has been painted (since the last
 // Zuruecksetzen) and the queue is empty; false when that did not happen in `grenzeMs`.
-bool WarteBisGemalt(const Beobachter& beobachter, const std::vector<QPointer<QWidget>>& fenster,
+bool WarteBisGemalt(const Beobachter& beobachter,
+                    const std::vector<QPointer<QWidget>>& fenster,
                     double grenzeMs = 3000);
 
 // The accessible text of a widget: its text interface if it has one, else the longest

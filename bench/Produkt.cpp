@@ -58,7 +58,8 @@ void Produkt::Starten() { teile_->dialog.ProgrammStart(); }
 
 QWidget* Produkt::Fenster(const QString& seite) const {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == seite && w->isVisible() && !w->property(ReinMarke).toBool()) return w;
+        if (w->objectName() == seite && w->isVisible() && !w->property(ReinMarke).toBool())
+            return w;
     return nullptr;
 }
 

@@ -8,12 +8,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTextEdit>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,7 +32,8 @@ QStringList Druckzeilen(const QString& ueberschrift, const QString& text) {
     for (QString rest : text.split(QStringLiteral("\r\n"))) {
         while (rest.size() > 120) {
             qsizetype schnitt = rest.lastIndexOf(u' ', 120);
-            if (schnitt < 100) schnitt = 120;
+            if (schnitt < 100)
+                schnitt = 120;
             zeilen << rest.left(schnitt);
             rest = rest.mid(schnitt).trimmed();
         }
@@ -59,7 +60,8 @@ void ZeichneZeilen(const QStringList& zeilen, QPainter& maler, QPdfWriter& druck
 Rein::Rein(const Vorlagen& vorlagen, const QString& pdfDatei) : vorlagen_(vorlagen), pdfDatei_(pdfDatei) {}
 
 Rein::~Rein() {
-    for (auto& seite : seiten_) delete seite.data();
+    for (auto& seite : seiten_)
+        delete seite.data();
 }
 
 QWidget* Rein::Fenster(const QString& seite) const {
@@ -94,7 +96,8 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
             auto* knopf = new QPushButton(e.text);
             const QString name = e.name;
             const QString seitenname = vorlage.name;
-            QObject::connect(knopf, &QPushButton::clicked, seite, [this, seitenname, name] { Klick(seitenname, name); });
+            QObject::connect(
+                knopf, &QPushButton::clicked, seite, [this, seitenname, name] { Klick(seitenname, name); });
             knoepfe->addWidget(knopf);
             w = knopf;
         } else if (e.frage > 0) {
@@ -145,16 +148,19 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
             w = label;
         }
         w->setObjectName(e.name);
-        if (!e.sichtbar) w->hide();
+        if (!e.sichtbar)
+            w->hide();
     }
-    if (fragen) fragen->addStretch(1);
+    if (fragen)
+        fragen->addStretch(1);
     spalte->addLayout(knoepfe);
     return seite;
 }
 
 void Rein::Zeige(const QString& name) {
     QWidget* seite = Benutze(name);
-    if (!seite->isVisible()) seite->resize(seite->screen()->availableGeometry().size());
+    if (!seite->isVisible())
+        seite->resize(seite->screen()->availableGeometry().size());
     seite->showMaximized();
     seite->raise();
     seite->activateWindow();
@@ -162,7 +168,8 @@ void Rein::Zeige(const QString& name) {
 }
 
 void Rein::Verberge(const QString& name) {
-    if (QWidget* seite = seiten_.value(name)) seite->hide();
+    if (QWidget* seite = seiten_.value(name))
+        seite->hide();
 }
 
 void Rein::Verwerfe(const QString& name) {
@@ -174,16 +181,20 @@ void Rein::Verwerfe(const QString& name) {
 
 bool Rein::Vollstaendig(QWidget* seite) {
     const auto gruppen = seite->findChildren<QButtonGroup*>();
-    if (std::all_of(gruppen.begin(), gruppen.end(), [](QButtonGroup* g) { return g->checkedButton(); })) return true;
-    QMessageBox box(QMessageBox::Warning, seite->windowTitle(), QStringLiteral("Es fehlt noch eine Antwort."),
-                    QMessageBox::Ok, seite);
+    if (std::all_of(gruppen.begin(), gruppen.end(), [](QButtonGroup* g) { return g->checkedButton(); }))
+        return true;
+    QMessageBox box(QMessageBox::Warning,
+                    seite->windowTitle(),
+                    QStringLiteral("Es fehlt noch eine Antwort."),
+                    QMessageBox::Ok,
+                    seite);
     box.exec();
     return false;
 }
 
 bool Rein::Frage(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), text, QMessageBox::Yes | QMessageBox::No,
-                    vorderste_);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Frage"), text, QMessageBox::Yes | QMessageBox::No, vorderste_);
     box.setDefaultButton(QMessageBox::Yes);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
@@ -191,13 +202,16 @@ bool Rein::Frage(const QString& text) {
 
 void Rein::ZeigeErgebnis(bool massnahmen) {
     QWidget* seite = seiten_.value(QStringLiteral("frmAuswertung"));
-    if (!seite) return;
+    if (!seite)
+        return;
     if (auto* text = seite->findChild<QTextEdit*>(QStringLiteral("lblErgebnis")))
         text->setPlainText(Zeilenumbrueche(massnahmen ? vorlagen_.massnahmen : vorlagen_.beschreibung));
     if (auto* kopf = seite->findChild<QLabel*>(QStringLiteral("lblÜberschriftAuswertung")))
         kopf->setText(massnahmen ? vorlagen_.ueberschriftMassnahmen : vorlagen_.ueberschriftBeschreibung);
-    if (auto* k = seite->findChild<QWidget*>(QStringLiteral("cmdMaßnahmen"))) k->setVisible(!massnahmen);
-    if (auto* k = seite->findChild<QWidget*>(QStringLiteral("cmdBeschreibung"))) k->setVisible(massnahmen);
+    if (auto* k = seite->findChild<QWidget*>(QStringLiteral("cmdMaßnahmen")))
+        k->setVisible(!massnahmen);
+    if (auto* k = seite->findChild<QWidget*>(QStringLiteral("cmdBeschreibung")))
+        k->setVisible(massnahmen);
 }
 
 void Rein::Klick(const QString& seite, const QString& element) {
@@ -206,12 +220,14 @@ void Rein::Klick(const QString& seite, const QString& element) {
         Zeige(fragebogen + u'1');
         Verberge(seite);
     } else if (element.startsWith(QStringLiteral("cmdWeiterForm"))) {
-        if (!Vollstaendig(seiten_.value(seite))) return;
+        if (!Vollstaendig(seiten_.value(seite)))
+            return;
         const int nummer = seite.mid(fragebogen.size()).toInt();
         Zeige(fragebogen + QString::number(nummer + 1));
         Verberge(seite);
     } else if (element == QStringLiteral("cmdAuswertungForm8")) {
-        if (!Vollstaendig(seiten_.value(seite))) return;
+        if (!Vollstaendig(seiten_.value(seite)))
+            return;
         Zeige(QStringLiteral("frmAuswertung"));
         Zeige(QStringLiteral("frmAntwortenübersicht"));
         Verberge(seite);
@@ -225,15 +241,18 @@ void Rein::Klick(const QString& seite, const QString& element) {
     } else if (element == QStringLiteral("cmdDruckenAuswertung")) {
         Drucken();
     } else if (element == QStringLiteral("cmdBeendenAuswertung") || element.startsWith(QStringLiteral("cmdAbbruch"))) {
-        if (!Frage(QStringLiteral("Soll die Bewertung wirklich beendet werden?"))) return;
+        if (!Frage(QStringLiteral("Soll die Bewertung wirklich beendet werden?")))
+            return;
         for (const QString& name : seiten_.keys())
-            if (name != QStringLiteral("frmStart")) Verwerfe(name);
+            if (name != QStringLiteral("frmStart"))
+                Verwerfe(name);
         Zeige(QStringLiteral("frmStart"));
     }
 }
 
 void Rein::Drucken() {
-    if (!Frage(QStringLiteral("Sollen die Ergebnisse jetzt gedruckt werden?"))) return;
+    if (!Frage(QStringLiteral("Sollen die Ergebnisse jetzt gedruckt werden?")))
+        return;
     Zeige(QStringLiteral("frmAusdruck"));
     QWidget* druckseite = seiten_.value(QStringLiteral("frmAusdruck"));
     if (Frage(QStringLiteral("Kein Drucker vorhanden. Sollen die Ergebnisse als PDF-Datei gespeichert werden?")))
@@ -251,10 +270,13 @@ void Rein::SchreibePdf(QWidget* druckseite) {
     ZeichneZeilen(Druckzeilen(vorlagen_.ueberschriftMassnahmen, vorlagen_.massnahmen), maler, drucker);
     drucker.newPage();
     const QRect bereich = druckseite->childrenRect();
-    const qreal massstab = std::min({1.0, drucker.width() / qreal(std::max(1, bereich.right())),
+    const qreal massstab = std::min({1.0,
+                                     drucker.width() / qreal(std::max(1, bereich.right())),
                                      drucker.height() / qreal(std::max(1, bereich.bottom()))});
     maler.scale(massstab, massstab);
-    druckseite->render(&maler, QPoint(), QRegion(QRect(QPoint(0, 0), bereich.bottomRight())),
+    druckseite->render(&maler,
+                       QPoint(),
+                       QRegion(QRect(QPoint(0, 0), bereich.bottomRight())),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
     maler.end();
 }

@@ -31,9 +31,12 @@ Seitenvorlage LiesSeite(QWidget* fenster) {
     QStringList gesehen;
     for (QWidget* kind : fenster->findChildren<QWidget*>()) {
         const QString name = kind->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || kind->isWindow()) continue;
-        if (name.endsWith(QLatin1String("_Beschriftung"))) continue;  // the option's caption label
-        if (gesehen.contains(name)) continue;                       // e.g. a text widget's viewport
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || kind->isWindow())
+            continue;
+        if (name.endsWith(QLatin1String("_Beschriftung")))
+            continue;  // the option's caption label
+        if (gesehen.contains(name))
+            continue;  // e.g. a text widget's viewport
         Bedienelement e;
         if (qobject_cast<QRadioButton*>(kind))
             e.art = Bedienelement::Art::Option;
@@ -59,22 +62,29 @@ QString LiesText(QWidget* fenster, const QString& name) {
     QString laengster;
     for (QWidget* w : fenster->findChildren<QWidget*>(name)) {
         const QString t = LesbarerText(w);
-        if (t.size() > laengster.size()) laengster = t;
+        if (t.size() > laengster.size())
+            laengster = t;
     }
     return laengster;
 }
 
 bool Vorlagen::Vollstaendig(QString* fehlt) const {
-    QStringList noetig{QStringLiteral("frmStart"), QStringLiteral("frmAuswertung"),
-                       QStringLiteral("frmAntwortenübersicht")};
-    for (int p = 1; p <= 8; ++p) noetig << QStringLiteral("frmFragebogen%1").arg(p);
+    QStringList noetig{
+        QStringLiteral("frmStart"), QStringLiteral("frmAuswertung"), QStringLiteral("frmAntwortenübersicht")};
+    for (int p = 1; p <= 8; ++p)
+        noetig << QStringLiteral("frmFragebogen%1").arg(p);
     QStringList fehlend;
     for (const QString& n : noetig)
-        if (!seiten.contains(n)) fehlend << n;
-    if (beschreibung.isEmpty()) fehlend << QStringLiteral("description text");
-    if (massnahmen.isEmpty()) fehlend << QStringLiteral("measures text");
-    if (zusammenfassung.isEmpty()) fehlend << QStringLiteral("summary text");
-    if (fehlt) *fehlt = fehlend.join(QStringLiteral(", "));
+        if (!seiten.contains(n))
+            fehlend << n;
+    if (beschreibung.isEmpty())
+        fehlend << QStringLiteral("description text");
+    if (massnahmen.isEmpty())
+        fehlend << QStringLiteral("measures text");
+    if (zusammenfassung.isEmpty())
+        fehlend << QStringLiteral("summary text");
+    if (fehlt)
+        *fehlt = fehlend.join(QStringLiteral(", "));
     return fehlend.isEmpty();
 }
 
@@ -105,7 +115,8 @@ bool Vorlagen::Speichern(const QString& datei) const {
 
 bool Vorlagen::Laden(const QString& datei) {
     QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
     const QJsonObject wurzel = QJsonDocument::fromJson(f.readAll()).object();
     for (const auto& sv : wurzel[QStringLiteral("seiten")].toArray()) {
         const QJsonObject so = sv.toObject();
@@ -115,8 +126,10 @@ bool Vorlagen::Laden(const QString& datei) {
         for (const auto& ev : so[QStringLiteral("elemente")].toArray()) {
             const QJsonObject eo = ev.toObject();
             s.elemente << Bedienelement{static_cast<Bedienelement::Art>(eo[QStringLiteral("art")].toInt()),
-                                        eo[QStringLiteral("name")].toString(), eo[QStringLiteral("text")].toString(),
-                                        eo[QStringLiteral("frage")].toInt(), eo[QStringLiteral("sichtbar")].toBool()};
+                                        eo[QStringLiteral("name")].toString(),
+                                        eo[QStringLiteral("text")].toString(),
+                                        eo[QStringLiteral("frage")].toInt(),
+                                        eo[QStringLiteral("sichtbar")].toBool()};
         }
         seiten[s.name] = s;
     }
@@ -131,7 +144,8 @@ bool Vorlagen::Laden(const QString& datei) {
 void Vorlagen::ErgaenzeTexte(const QString& testdaten) {
     auto lies = [&](QString& text, const char* datei) {
         QFile f(testdaten + u'/' + QLatin1String(datei));
-        if (text.isEmpty() && f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
+        if (text.isEmpty() && f.open(QIODevice::ReadOnly))
+            text = QString::fromUtf8(f.readAll());
     };
     lies(beschreibung, "description/schwer_geschaedigt.txt");
     lies(massnahmen, "measures/schnell_alternd_standsicherheit.txt");

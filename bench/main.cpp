@@ -44,7 +44,8 @@ int Zahl(const QStringList& args, const QString& name, int vorgabe) {
 void Ergaenze(Messreihen& reihen, const QMap<QString, double>& p, const QMap<QString, double>& r) {
     QStringList schluessel = p.keys() + r.keys();
     schluessel.removeDuplicates();
-    for (const QString& s : schluessel) reihen[s].push_back({p.value(s, Fehlt), r.value(s, Fehlt)});
+    for (const QString& s : schluessel)
+        reihen[s].push_back({p.value(s, Fehlt), r.value(s, Fehlt)});
 }
 
 // Records the pages of the program while one survey runs on it.
@@ -62,12 +63,14 @@ bool NimmAuf(Beobachter& beobachter, Ablauf& ablauf, Produkt& produkt, const QSt
         std::fprintf(stderr, "the program's pages could not be read completely (missing: %s)\n", qPrintable(fehlt));
         vorlagen.ErgaenzeTexte(QStringLiteral(QUELLWART_TESTDATA));
     }
-    if (!gut) std::fprintf(stderr, "the first survey on the program did not complete\n");
+    if (!gut)
+        std::fprintf(stderr, "the first survey on the program did not complete\n");
     return vorlagen.seiten.contains(QStringLiteral("frmStart"));
 }
 
 std::unique_ptr<Programm> Erzeuge(const QString& welches, const Vorlagen& vorlagen, const QString& pdf) {
-    if (welches == QLatin1String("produkt")) return std::make_unique<Produkt>(pdf);
+    if (welches == QLatin1String("produkt"))
+        return std::make_unique<Produkt>(pdf);
     return std::make_unique<Rein>(vorlagen, pdf);
 }
 
@@ -95,8 +98,10 @@ int KindSpeicher(const QString& welches, int umlaeufe, const Vorlagen& vorlagen,
     long nachEinem = 0;
     for (int i = 0; i < umlaeufe; ++i) {
         QMap<QString, double> werte;
-        if (!ablauf.Umlauf(*programm, true, pdf, werte)) return 1;
-        if (i == 0) nachEinem = StatusKb("VmRSS");
+        if (!ablauf.Umlauf(*programm, true, pdf, werte))
+            return 1;
+        if (i == 0)
+            nachEinem = StatusKb("VmRSS");
     }
     std::printf("speicher %ld %ld\n", nachEinem, StatusKb("VmRSS"));
     return 0;
@@ -155,11 +160,13 @@ void Miss(Messreihen& reihen, int umlaeufe, int startRunden, int speicherUmlaeuf
     QProcess umlauf;
     umlauf.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     umlauf.setProcessEnvironment(Offscreen());
-    umlauf.start(selbst, QStringList{QStringLiteral("--kind"), QStringLiteral("umlauf"), QString::number(umlaeufe)} + kind);
+    umlauf.start(selbst,
+                 QStringList{QStringLiteral("--kind"), QStringLiteral("umlauf"), QString::number(umlaeufe)} + kind);
     umlauf.waitForFinished(-1);
     for (const QString& zeile : Zeilen(umlauf)) {
         const QStringList t = zeile.split(u' ');
-        if (t.size() == 4 && t[0] == QLatin1String("paar")) reihen[t[1]].push_back({t[2].toDouble(), t[3].toDouble()});
+        if (t.size() == 4 && t[0] == QLatin1String("paar"))
+            reihen[t[1]].push_back({t[2].toDouble(), t[3].toDouble()});
     }
 
     std::fprintf(stderr, "start-up...\n");
@@ -170,9 +177,11 @@ void Miss(Messreihen& reihen, int umlaeufe, int startRunden, int speicherUmlaeuf
             QProcess start;
             start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             const double beginn = WandzeitMs();
-            start.start(selbst, QStringList{QStringLiteral("--kind"), QStringLiteral("start"),
-                                            welches == 0 ? QStringLiteral("produkt") : QStringLiteral("rein")} +
-                                    kind);
+            start.start(selbst,
+                        QStringList{QStringLiteral("--kind"),
+                                    QStringLiteral("start"),
+                                    welches == 0 ? QStringLiteral("produkt") : QStringLiteral("rein")} +
+                            kind);
             while (start.waitForReadyRead(10000))
                 if (start.canReadLine() && start.readLine().startsWith("bereit")) {
                     zeit[welches] = WandzeitMs() - beginn;
@@ -189,10 +198,12 @@ void Miss(Messreihen& reihen, int umlaeufe, int startRunden, int speicherUmlaeuf
         QProcess speicher;
         speicher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         speicher.setProcessEnvironment(Offscreen());
-        speicher.start(selbst, QStringList{QStringLiteral("--kind"), QStringLiteral("speicher"),
-                                           welches == 0 ? QStringLiteral("produkt") : QStringLiteral("rein"),
-                                           QString::number(speicherUmlaeufe)} +
-                                   kind);
+        speicher.start(selbst,
+                       QStringList{QStringLiteral("--kind"),
+                                   QStringLiteral("speicher"),
+                                   welches == 0 ? QStringLiteral("produkt") : QStringLiteral("rein"),
+                                   QString::number(speicherUmlaeufe)} +
+                           kind);
         speicher.waitForFinished(-1);
         for (const QString& zeile : Zeilen(speicher)) {
             const QStringList t = zeile.split(u' ');
@@ -224,7 +235,9 @@ void DruckeTabelle(const Messreihen& reihen, int speicherUmlaeufe) {
         {QStringLiteral("start"), QStringLiteral("start-up -> start page painted"), "ms", true},
         {QStringLiteral("speicher"), QStringLiteral("memory after one survey (RSS, offscreen)"), "MB", true},
         {QStringLiteral("zuwachs"),
-         QStringLiteral("memory growth over %1 more surveys").arg(speicherUmlaeufe - 1), "MB", false},
+         QStringLiteral("memory growth over %1 more surveys").arg(speicherUmlaeufe - 1),
+         "MB",
+         false},
     };
     std::printf("| action | product | bare | ratio |\n|---|---|---|---|\n");
     for (const auto& z : zeilen) {
@@ -233,14 +246,20 @@ void DruckeTabelle(const Messreihen& reihen, int speicherUmlaeufe) {
         for (const Paar& paar : reihe) {
             p.push_back(paar.produkt);
             r.push_back(paar.rein);
-            if (!std::isnan(paar.produkt) && !std::isnan(paar.rein) && paar.rein > 0) q.push_back(paar.produkt / paar.rein);
+            if (!std::isnan(paar.produkt) && !std::isnan(paar.rein) && paar.rein > 0)
+                q.push_back(paar.produkt / paar.rein);
         }
         const double mp = Median(p), mr = Median(r), mq = Median(q);
         auto wert = [&](double w) {
-            return std::isnan(w) ? QStringLiteral("-") : QStringLiteral("%1 %2").arg(w, 0, 'f', w < 10 ? 2 : 1).arg(QLatin1String(z.einheit));
+            return std::isnan(w) ? QStringLiteral("-")
+                                 : QStringLiteral("%1 %2").arg(w, 0, 'f', w < 10 ? 2 : 1).arg(QLatin1String(z.einheit));
         };
-        const QString verhaeltnis = z.verhaeltnis && !std::isnan(mq) ? QString::number(mq, 'f', 2) : QStringLiteral("-");
-        std::printf("| %s | %s | %s | %s |\n", qPrintable(z.text), qPrintable(wert(mp)), qPrintable(wert(mr)),
+        const QString verhaeltnis =
+            z.verhaeltnis && !std::isnan(mq) ? QString::number(mq, 'f', 2) : QStringLiteral("-");
+        std::printf("| %s | %s | %s | %s |\n",
+                    qPrintable(z.text),
+                    qPrintable(wert(mp)),
+                    qPrintable(wert(mr)),
                     qPrintable(verhaeltnis));
     }
 }
@@ -252,7 +271,8 @@ int Hauptlauf(const QStringList& args) {
     const int speicherUmlaeufe = Zahl(args, QStringLiteral("--speicher-umlaeufe"), 100);
 
     QTemporaryDir ordner;
-    if (!ordner.isValid()) return 1;
+    if (!ordner.isValid())
+        return 1;
     const QString pdfP = ordner.filePath(QStringLiteral("produkt.pdf"));
     const QString pdfR = ordner.filePath(QStringLiteral("rein.pdf"));
     const QString vorlagenDatei = ordner.filePath(QStringLiteral("vorlagen.json"));
@@ -264,7 +284,8 @@ int Hauptlauf(const QStringList& args) {
     Leeren();
     Vorlagen vorlagen;
     std::fprintf(stderr, "reading the program's pages (platform %s)...\n", qPrintable(QGuiApplication::platformName()));
-    if (!NimmAuf(beobachter, ablauf, produkt, pdfP, vorlagen)) return 1;
+    if (!NimmAuf(beobachter, ablauf, produkt, pdfP, vorlagen))
+        return 1;
     vorlagen.Speichern(vorlagenDatei);
     Rein rein(vorlagen, pdfR);
     rein.Starten();
@@ -290,9 +311,14 @@ int Hauptlauf(const QStringList& args) {
     }
     Miss(reihen, umlaeufe, startRunden, speicherUmlaeufe, Kindargumente(vorlagenDatei, ordner.path()));
 
-    std::printf("\nplatform %s; %d rounds on it, %d offscreen surveys with printing, %d start-ups, "
-                "%d surveys for memory; medians, ratio = median of per-round product/bare\n\n",
-                qPrintable(QGuiApplication::platformName()), runden, umlaeufe, startRunden, speicherUmlaeufe);
+    std::printf(
+        "\nplatform %s; %d rounds on it, %d offscreen surveys with printing, %d start-ups, "
+        "%d surveys for memory; medians, ratio = median of per-round product/bare\n\n",
+        qPrintable(QGuiApplication::platformName()),
+        runden,
+        umlaeufe,
+        startRunden,
+        speicherUmlaeufe);
     DruckeTabelle(reihen, speicherUmlaeufe);
     return 0;
 }
@@ -302,11 +328,15 @@ int Kind(const QStringList& args) {
     const QString art = args.value(i + 1);
     const QString ordner = args.value(args.indexOf(QStringLiteral("--ordner")) + 1);
     Vorlagen vorlagen;
-    if (!vorlagen.Laden(args.value(args.indexOf(QStringLiteral("--vorlagen")) + 1))) return 1;
+    if (!vorlagen.Laden(args.value(args.indexOf(QStringLiteral("--vorlagen")) + 1)))
+        return 1;
     const QString pdf = ordner + QStringLiteral("/kind-%1.pdf").arg(QCoreApplication::applicationPid());
-    if (art == QLatin1String("start")) return KindStart(args.value(i + 2), vorlagen, pdf);
-    if (art == QLatin1String("speicher")) return KindSpeicher(args.value(i + 2), args.value(i + 3).toInt(), vorlagen, pdf);
-    if (art == QLatin1String("umlauf")) return KindUmlauf(args.value(i + 2).toInt(), vorlagen, ordner);
+    if (art == QLatin1String("start"))
+        return KindStart(args.value(i + 2), vorlagen, pdf);
+    if (art == QLatin1String("speicher"))
+        return KindSpeicher(args.value(i + 2), args.value(i + 3).toInt(), vorlagen, pdf);
+    if (art == QLatin1String("umlauf"))
+        return KindUmlauf(args.value(i + 2).toInt(), vorlagen, ordner);
     return 1;
 }
 
@@ -318,8 +348,10 @@ namespace {
 // bury the table.
 QtMessageHandler vorgabe = nullptr;
 void Meldungen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
-    if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
-    if (vorgabe) vorgabe(typ, kontext, text);
+    if (text.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    if (vorgabe)
+        vorgabe(typ, kontext, text);
 }
 }  // namespace
 
@@ -334,6 +366,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     quellwart::LadeDeutscheUebersetzung(app);
     const QStringList args = QCoreApplication::arguments();
-    if (args.contains(QStringLiteral("--kind"))) return bench::Kind(args);
+    if (args.contains(QStringLiteral("--kind")))
+        return bench::Kind(args);
     return bench::Hauptlauf(args);
 }

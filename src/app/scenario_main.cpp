@@ -54,10 +54,12 @@ int main(int argc, char** argv) {
                 quellwart::SpeicherOberflaeche ui;
                 spiel(ui, ui);
             },
-            std::cout, std::cerr);
+            std::cout,
+            std::cerr);
     }
 #ifdef QUELLWART_MIT_QT
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(Meldungsfilter);
     QApplication app(argc, argv);
     quellwart::LadeDeutscheUebersetzung(app);
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
             quellwart::QtBedienung bedienung(ui);
             spiel(ui, bedienung);
         },
-        std::cout, std::cerr);
+        std::cout,
+        std::cerr);
 #else
     std::cerr << "quellwart-scenario: this build has no Qt back end\n";
     return 2;

@@ -42,20 +42,24 @@ public:
     // The boxes seen so far as "title|text", in order.
     std::vector<std::string> Eintraege() const {
         std::vector<std::string> eintraege;
-        for (const auto& box : gesehen) eintraege.push_back(box.titel + "|" + box.text);
+        for (const auto& box : gesehen)
+            eintraege.push_back(box.titel + "|" + box.text);
         return eintraege;
     }
     // The same as one text, a line per box, for failure messages.
     std::string Alle() const {
         std::string alle;
-        for (const auto& eintrag : Eintraege()) alle += eintrag + "\n";
+        for (const auto& eintrag : Eintraege())
+            alle += eintrag + "\n";
         return alle;
     }
 
 private:
     void Notiere(Box box) {
-        if (beiBox) beiBox(box);
-        if (merken) gesehen.push_back(std::move(box));
+        if (beiBox)
+            beiBox(box);
+        if (merken)
+            gesehen.push_back(std::move(box));
     }
 };
 

@@ -34,17 +34,21 @@ public:
             const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), ein);
             std::size_t i = 0;
             // A byte-order mark at the very start is no part of the first line.
-            if (erstes && n >= 3 && puffer[0] == 0xEF && puffer[1] == 0xBB && puffer[2] == 0xBF) i = 3;
+            if (erstes && n >= 3 && puffer[0] == 0xEF && puffer[1] == 0xBB && puffer[2] == 0xBF)
+                i = 3;
             erstes = false;
-            if (!Stueck(puffer.data() + i, n - i)) return false;
-            if (n < puffer.size()) break;
+            if (!Stueck(puffer.data() + i, n - i))
+                return false;
+            if (n < puffer.size())
+                break;
         }
         if (std::ferror(ein)) {
             const int fehlernummer = errno;
             fehler_ << datei_ << ": cannot read the file: " << std::strerror(fehlernummer) << "\n";
             return false;
         }
-        if (!utf8_.Vollstaendig()) return Fehler("invalid UTF-8 (the file ends inside a character)");
+        if (!utf8_.Vollstaendig())
+            return Fehler("invalid UTF-8 (the file ends inside a character)");
         return Zeilenende();
     }
 
@@ -59,7 +63,8 @@ private:
             if ((imWort_ || imKommentar_) && !nachCr_ && utf8_.Vollstaendig() && Schlicht(p[i])) {
                 // A run of such bytes at once: the common case.
                 std::size_t ende = i + 1;
-                while (ende < n && Schlicht(p[ende])) ++ende;
+                while (ende < n && Schlicht(p[ende]))
+                    ++ende;
                 if (!imKommentar_ && anzahl_ <= worte_.size()) {
                     std::string& wort = worte_[anzahl_ - 1];
                     const std::size_t platz = WortHoechstens - std::min(WortHoechstens, wort.size());
@@ -71,12 +76,14 @@ private:
             if (p[i] == '\n' && anzahl_ == 0 && !imKommentar_ && !nachCr_ && utf8_.Vollstaendig()) {
                 // A run of empty lines.
                 std::size_t ende = i + 1;
-                while (ende < n && p[ende] == '\n') ++ende;
+                while (ende < n && p[ende] == '\n')
+                    ++ende;
                 zeile_ += ende - i;
                 i = ende;
                 continue;
             }
-            if (!Byte(p[i])) return false;
+            if (!Byte(p[i]))
+                return false;
             ++i;
         }
         return true;
@@ -85,16 +92,19 @@ private:
     bool Byte(unsigned char b) {
         if (nachCr_) {
             nachCr_ = false;
-            if (b == '\n') return true;  // the LF of CR LF
+            if (b == '\n')
+                return true;  // the LF of CR LF
         }
-        if (!utf8_.Weiter(b)) return Fehler("invalid UTF-8");
+        if (!utf8_.Weiter(b))
+            return Fehler("invalid UTF-8");
         if (b == '\n' || b == '\r') {
             nachCr_ = b == '\r';
             const bool gut = Zeilenende();
             ++zeile_;
             return gut;
         }
-        if (imKommentar_) return true;
+        if (imKommentar_)
+            return true;
         if (b == ' ' || b == '\t' || b == '\f' || b == '\v') {
             imWort_ = false;
             return true;
@@ -106,7 +116,8 @@ private:
             }
             imWort_ = true;
             ++anzahl_;
-            if (anzahl_ <= worte_.size()) worte_[anzahl_ - 1].clear();
+            if (anzahl_ <= worte_.size())
+                worte_[anzahl_ - 1].clear();
         }
         if (anzahl_ <= worte_.size() && worte_[anzahl_ - 1].size() < WortHoechstens)
             worte_[anzahl_ - 1].push_back(static_cast<char>(b));
@@ -124,17 +135,21 @@ private:
         anzahl_ = 0;
         imWort_ = false;
         imKommentar_ = false;
-        if (anzahl == 0) return true;
+        if (anzahl == 0)
+            return true;
         const std::string& wort = worte_[0];
         Schritt s{Schritt::Schrittart::Zustand, false, std::nullopt, zeile_, {}};
         if (wort == "click") {
-            if (anzahl != 3) return Fehler("click takes two words, a page and a control");
+            if (anzahl != 3)
+                return Fehler("click takes two words, a page and a control");
             s.art = Schritt::Schrittart::Klick;
             s.seite = SeiteAusName(worte_[1]);
             if (s.seite)
-                if (const auto stelle = Stelle(*s.seite, worte_[2])) s.element = Aufbau(*s.seite).elemente[*stelle].name;
+                if (const auto stelle = Stelle(*s.seite, worte_[2]))
+                    s.element = Aufbau(*s.seite).elemente[*stelle].name;
         } else if (wort == "close") {
-            if (anzahl != 2) return Fehler("close takes one word, a page");
+            if (anzahl != 2)
+                return Fehler("close takes one word, a page");
             s.art = Schritt::Schrittart::Schliessen;
             s.seite = SeiteAusName(worte_[1]);
         } else if (wort == "reply") {
@@ -143,7 +158,8 @@ private:
             s.art = Schritt::Schrittart::Antwort;
             s.ja = worte_[1] == "yes";
         } else if (wort == "dump") {
-            if (anzahl != 1) return Fehler("dump takes no further words");
+            if (anzahl != 1)
+                return Fehler("dump takes no further words");
         } else {
             return Fehler("unknown step keyword " + wort + " (steps are click, close, reply and dump)");
         }
@@ -156,7 +172,7 @@ private:
     std::ostream& fehler_;
     Utf8Pruefung utf8_;
     std::uint64_t zeile_ = 1;
-    std::uint64_t anzahl_ = 0;  // words on the line so far
+    std::uint64_t anzahl_ = 0;          // words on the line so far
     std::array<std::string, 4> worte_;  // the first of them (one more than a step has)
     bool imWort_ = false;
     bool imKommentar_ = false;

@@ -27,8 +27,10 @@ namespace {
 std::size_t Zeichenlaenge(std::string_view text) {
     Utf8Pruefung pruefung;
     for (std::size_t i = 0; i < text.size() && i < 4; ++i) {
-        if (!pruefung.Weiter(static_cast<unsigned char>(text[i]))) return 0;
-        if (pruefung.Vollstaendig()) return i + 1;
+        if (!pruefung.Weiter(static_cast<unsigned char>(text[i])))
+            return 0;
+        if (pruefung.Vollstaendig())
+            return i + 1;
     }
     return 0;
 }
@@ -44,7 +46,8 @@ void HaengeJsonAn(std::string& aus, std::string_view text) {
     // backslash. One table lookup a byte, as the long result texts pass here often.
     static constexpr auto Unveraendert = [] {
         std::array<bool, 256> tabelle{};
-        for (int c = 0x20; c < 0x80; ++c) tabelle[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        for (int c = 0x20; c < 0x80; ++c)
+            tabelle[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
         return tabelle;
     }();
     while (i < text.size()) {
@@ -61,11 +64,21 @@ void HaengeJsonAn(std::string& aus, std::string_view text) {
         }
         aus.append(text, unveraendert, i - unveraendert);
         switch (c) {
-        case '"': aus += "\\\""; break;
-        case '\\': aus += "\\\\"; break;
-        case '\n': aus += "\\n"; break;
-        case '\r': aus += "\\r"; break;
-        case '\t': aus += "\\t"; break;
+        case '"':
+            aus += "\\\"";
+            break;
+        case '\\':
+            aus += "\\\\";
+            break;
+        case '\n':
+            aus += "\\n";
+            break;
+        case '\r':
+            aus += "\\r";
+            break;
+        case '\t':
+            aus += "\\t";
+            break;
         default:
             aus += c < 0x20 ? "\\u00" : "\\\\x";
             aus += Hex[c >> 4];
@@ -112,10 +125,18 @@ public:
         bedienung_.Aufraeumen();
         for (const auto& s : schritte) {
             switch (s.art) {
-            case Schritt::Schrittart::Antwort: boxen_.antworten.push_back(s.ja); break;
-            case Schritt::Schrittart::Zustand: Zustand(); break;
-            case Schritt::Schrittart::Klick: Klick(s); break;
-            case Schritt::Schrittart::Schliessen: Schliessen(s); break;
+            case Schritt::Schrittart::Antwort:
+                boxen_.antworten.push_back(s.ja);
+                break;
+            case Schritt::Schrittart::Zustand:
+                Zustand();
+                break;
+            case Schritt::Schrittart::Klick:
+                Klick(s);
+                break;
+            case Schritt::Schrittart::Schliessen:
+                Schliessen(s);
+                break;
             }
         }
         Zustand();
@@ -125,7 +146,8 @@ private:
     void Box(const Boxantworten::Box& box) {
         aus_ << (box.frage ? "{\"event\":\"question\",\"title\":" : "{\"event\":\"message\",\"title\":")
              << JsonText(box.titel) << ",\"text\":" << JsonText(box.text);
-        if (box.frage) aus_ << ",\"reply\":\"" << (box.ja ? "yes" : "no") << "\"";
+        if (box.frage)
+            aus_ << ",\"reply\":\"" << (box.ja ? "yes" : "no") << "\"";
         aus_ << "}\n";
     }
 
@@ -133,7 +155,8 @@ private:
 
     // A user action happens only on the front page of a running program.
     std::optional<Seite> Vorderseite(const Schritt& s) {
-        if (dialog_->Beendet() || !s.seite || dialog_->VordersteSeite() != s.seite) return std::nullopt;
+        if (dialog_->Beendet() || !s.seite || dialog_->VordersteSeite() != s.seite)
+            return std::nullopt;
         return s.seite;
     }
 
@@ -147,20 +170,24 @@ private:
 
     void Klick(const Schritt& s) {
         const auto seite = Vorderseite(s);
-        if (!seite) return Abgelehnt(s);
+        if (!seite)
+            return Abgelehnt(s);
         // The step holds the control by the name in the page's make-up, if it has one.
         const auto stelle = s.element.empty() ? std::nullopt : Stelle(*seite, s.element);
-        if (!stelle) return Abgelehnt(s);
+        if (!stelle)
+            return Abgelehnt(s);
         const Steuerelement& e = Aufbau(*seite).elemente[*stelle];
         const bool klickbar = e.art == Elementart::Knopf || e.art == Elementart::Option;
-        if (!klickbar || !ui_.ElementSichtbar(*seite, e.name)) return Abgelehnt(s);
+        if (!klickbar || !ui_.ElementSichtbar(*seite, e.name))
+            return Abgelehnt(s);
         bedienung_.Klicke(*seite, e.name);
         NachAktion();
     }
 
     void Schliessen(const Schritt& s) {
         const auto seite = Vorderseite(s);
-        if (!seite) return Abgelehnt(s);
+        if (!seite)
+            return Abgelehnt(s);
         bedienung_.Schliesse(*seite);
         NachAktion();
     }
@@ -185,7 +212,8 @@ private:
     void Zustand() {
         const Antworten& a = erhebung_.antworten;
         aus_ << "{\"event\":\"state\",\"answers\":[";
-        for (int q = ErsteFrage; q <= LetzteFrage; ++q) aus_ << (q > 1 ? "," : "") << static_cast<int>(a[q]);
+        for (int q = ErsteFrage; q <= LetzteFrage; ++q)
+            aus_ << (q > 1 ? "," : "") << static_cast<int>(a[q]);
         aus_ << "],\"beschreibung\":" << JsonText(erhebung_.beschreibung)
              << ",\"massnahmen\":" << JsonText(erhebung_.massnahmen) << ",\"front\":";
         const auto vorne = dialog_->Beendet() ? std::nullopt : dialog_->VordersteSeite();
@@ -193,7 +221,8 @@ private:
         bool erste = true;
         for (int i = 0; i < SeitenAnzahl && !dialog_->Beendet(); ++i) {
             const auto seite = static_cast<Seite>(i);
-            if (!ui_.Existiert(seite)) continue;
+            if (!ui_.Existiert(seite))
+                continue;
             aus_ << (erste ? "" : ",") << "{\"name\":" << JsonText(SeitenName(seite))
                  << ",\"visible\":" << (ui_.Sichtbar(seite) ? "true" : "false");
             erste = false;
@@ -201,7 +230,8 @@ private:
                 aus_ << ",\"chosen\":[";
                 bool erstesGewaehlt = true;
                 for (const auto& e : Aufbau(seite).elemente) {
-                    if (e.art != Elementart::Option || !ui_.Gewaehlt(seite, e.name)) continue;
+                    if (e.art != Elementart::Option || !ui_.Gewaehlt(seite, e.name))
+                        continue;
                     aus_ << (erstesGewaehlt ? "" : ",") << JsonText(e.name);
                     erstesGewaehlt = false;
                 }
@@ -233,7 +263,9 @@ private:
 
 }  // namespace
 
-int SpieleSzenarien(const std::vector<std::string>& dateien, const Backend& backend, std::ostream& aus,
+int SpieleSzenarien(const std::vector<std::string>& dateien,
+                    const Backend& backend,
+                    std::ostream& aus,
                     std::ostream& fehler) {
     // All files are read and checked first, so that a fault in any of them leaves no
     // output at all rather than the output of the files before it.
@@ -255,9 +287,11 @@ int SpieleSzenarien(const std::vector<std::string>& dateien, const Backend& back
         std::fclose(ein);
         alle[i].shrink_to_fit();
     }
-    if (!gelesen) return 2;
+    if (!gelesen)
+        return 2;
     for (std::size_t i = 0; i < dateien.size(); ++i) {
-        if (dateien.size() > 1) aus << "{\"event\":\"scenario\",\"file\":" << JsonText(dateien[i]) << "}\n";
+        if (dateien.size() > 1)
+            aus << "{\"event\":\"scenario\",\"file\":" << JsonText(dateien[i]) << "}\n";
         backend([&](Oberflaeche& ui, Bedienung& bedienung) {
             Lauf lauf(ui, bedienung, aus);
             lauf.Spiele(alle[i]);

@@ -23,7 +23,9 @@ using Backend = std::function<void(const Spiel& spiel)>;
 // one that cannot be read or holds no valid steps, nothing is played and the result is
 // 2 (with a message on `fehler` for each such file). Otherwise plays the files in turn
 // and returns 0.
-int SpieleSzenarien(const std::vector<std::string>& dateien, const Backend& backend, std::ostream& aus,
+int SpieleSzenarien(const std::vector<std::string>& dateien,
+                    const Backend& backend,
+                    std::ostream& aus,
                     std::ostream& fehler);
 
 // The text as a JSON string: valid UTF-8 as it stands, `"`, `\` and control characters

@@ -11,15 +11,21 @@ public:
     // Takes the next byte; false when it cannot continue valid UTF-8.
     bool Weiter(unsigned char b) {
         if (offen_ == 0) {
-            if (b < 0x80) return true;
-            if (b >= 0xC2 && b <= 0xDF) return Beginne(1, b & 0x1F, 0x80);
-            if (b >= 0xE0 && b <= 0xEF) return Beginne(2, b & 0x0F, 0x800);
-            if (b >= 0xF0 && b <= 0xF4) return Beginne(3, b & 0x07, 0x10000);
+            if (b < 0x80)
+                return true;
+            if (b >= 0xC2 && b <= 0xDF)
+                return Beginne(1, b & 0x1F, 0x80);
+            if (b >= 0xE0 && b <= 0xEF)
+                return Beginne(2, b & 0x0F, 0x800);
+            if (b >= 0xF0 && b <= 0xF4)
+                return Beginne(3, b & 0x07, 0x10000);
             return false;
         }
-        if ((b & 0xC0) != 0x80) return false;
+        if ((b & 0xC0) != 0x80)
+            return false;
         zeichen_ = (zeichen_ << 6) | (b & 0x3F);
-        if (--offen_ > 0) return true;
+        if (--offen_ > 0)
+            return true;
         return zeichen_ >= kleinstes_ && zeichen_ <= 0x10FFFF && (zeichen_ < 0xD800 || zeichen_ > 0xDFFF);
     }
     // True between characters (not inside a multi-byte sequence).

@@ -28,7 +28,8 @@ public:
         return typ;
     }
     bool event(QEvent* event) override {
-        if (event->type() != Typ()) return QObject::event(event);
+        if (event->type() != Typ())
+            return QObject::event(event);
         aktion_();
         return true;
     }
@@ -59,7 +60,8 @@ void Beantworte(QMessageBox& box, Bedienung::Boxbeantworter& beantworter) {
 
 QtSeite& Fenster(const QtOberflaeche& ui, Seite seite) {
     auto* fenster = static_cast<QtSeite*>(ui.Fenster(seite));
-    if (!fenster) qFatal("page %s does not exist", SeitenName(seite).data());
+    if (!fenster)
+        qFatal("page %s does not exist", SeitenName(seite).data());
     return *fenster;
 }
 

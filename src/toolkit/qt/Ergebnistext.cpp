@@ -31,7 +31,8 @@ std::vector<Zeile> Zeilen(const QString& text) {
     int anfang = 0;
     while (anfang < text.size()) {
         int ende = text.indexOf(ZeilenEnde, anfang);
-        if (ende < 0) ende = static_cast<int>(text.size());
+        if (ende < 0)
+            ende = static_cast<int>(text.size());
         zeilen.push_back({anfang, ende - anfang});
         anfang = ende + 2;
     }
@@ -46,14 +47,18 @@ struct Fragezeile {
 bool AlsFragezeile(const QString& text, Zeile z, Fragezeile& f) {
     int i = z.anfang;
     const int ende = z.anfang + z.laenge;
-    while (i < ende && text[i] == u' ') ++i;
+    while (i < ende && text[i] == u' ')
+        ++i;
     const int ziffern = i;
-    while (i < ende && text[i].isDigit()) ++i;
-    if (i == ziffern || i + 1 >= ende || text[i] != u'.' || text[i + 1] != u' ') return false;
+    while (i < ende && text[i].isDigit())
+        ++i;
+    if (i == ziffern || i + 1 >= ende || text[i] != u'.' || text[i + 1] != u' ')
+        return false;
     f.nummer = z.anfang;
     f.frage = i + 2;
     f.trenner = text.indexOf(Antworttrenner, f.frage);
-    if (f.trenner < 0 || f.trenner >= ende) return false;
+    if (f.trenner < 0 || f.trenner >= ende)
+        return false;
     f.antwort = f.trenner + static_cast<int>(Antworttrenner.size());
     return true;
 }
@@ -92,7 +97,8 @@ void Ergebnistext::SetzeSchrift() {
 void Ergebnistext::changeEvent(QEvent* event) {
     QTextEdit::changeEvent(event);
     // The text edit gives the document the widget's font on every change.
-    if (event->type() == QEvent::FontChange) SetzeSchrift();
+    if (event->type() == QEvent::FontChange)
+        SetzeSchrift();
 }
 
 void Ergebnistext::SetzeText(const QString& text) {
@@ -116,7 +122,8 @@ void Ergebnistext::Fuege(QTextCursor& cursor, const QString& text, int anfang, i
     // Empty lines and cells get a run too, so that every position of the document has
     // its place in the text.
     abschnitte_.push_back({cursor.position(), anfang, laenge});
-    if (laenge > 0) cursor.insertText(text.mid(anfang, laenge));
+    if (laenge > 0)
+        cursor.insertText(text.mid(anfang, laenge));
 }
 
 void Ergebnistext::BaueAbsaetze() {
@@ -152,7 +159,8 @@ void Ergebnistext::BaueUebersicht() {
     // aligned as their blanks show as figure spaces, as wide as a digit. Two columns
     // rather than three: the table's layout handles every cell many times over.
     const auto zeilen = Zeilen(text_);
-    if (zeilen.empty()) return;
+    if (zeilen.empty())
+        return;
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     QTextTableFormat tabelle;
@@ -175,7 +183,8 @@ void Ergebnistext::BaueUebersicht() {
         qreal summe = 0;
         for (int i = anfang; i < ende; ++i) {
             auto it = vorschub.find(text_[i]);
-            if (it == vorschub.end()) it = vorschub.insert(text_[i], masse.horizontalAdvance(text_[i]));
+            if (it == vorschub.end())
+                it = vorschub.insert(text_[i], masse.horizontalAdvance(text_[i]));
             summe += *it;
         }
         return summe;
@@ -194,7 +203,8 @@ void Ergebnistext::BaueUebersicht() {
         }
         nummer = text_.mid(f.nummer, f.frage - f.nummer);
         for (QChar& c : nummer) {
-            if (c != u' ') break;
+            if (c != u' ')
+                break;
             c = QChar(0x2007);
         }
         const qreal nummerBreite = masse.horizontalAdvance(nummer);
@@ -227,11 +237,12 @@ void Ergebnistext::SetzeSpalten() {
     // their room (the longest answer, at most a third of the width); the answers take the
     // rest (else the table shares the rest out among the columns).
     const qreal verfuegbar = viewport()->width() - 2 * document()->documentMargin();
-    if (!tabelle_ || verfuegbar <= 0) return;
+    if (!tabelle_ || verfuegbar <= 0)
+        return;
     const qreal nummer = std::ceil(nummerBreite_);
     const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
-    const qreal frage = std::floor(std::max(Abstand() + 1, std::min(std::ceil(frageBreite_) + 4,
-                                                                   verfuegbar - nummer - antwort)));
+    const qreal frage =
+        std::floor(std::max(Abstand() + 1, std::min(std::ceil(frageBreite_) + 4, verfuegbar - nummer - antwort)));
     // As shares of the width: fixed lengths would be scaled once more on a scaled screen.
     QTextTableFormat format = tabelle_->format();
     const auto anteil = [&](qreal breite) {
@@ -240,7 +251,8 @@ void Ergebnistext::SetzeSpalten() {
     const QTextLength f = anteil(nummer + frage);
     const QList<QTextLength> spalten = {
         f, QTextLength(QTextLength::PercentageLength, std::max<qreal>(0, 100 - f.rawValue()))};
-    if (format.columnWidthConstraints() == spalten) return;
+    if (format.columnWidthConstraints() == spalten)
+        return;
     format.setColumnWidthConstraints(spalten);
     tabelle_->setFormat(format);
 }
@@ -253,14 +265,19 @@ void Ergebnistext::resizeEvent(QResizeEvent* event) {
 int Ergebnistext::Textstelle(int dokumentPosition, bool anfang) const {
     // The run that holds the position; between runs (cell and paragraph borders) the
     // start of a selection moves on to the next run, its end back to the previous one.
-    const auto nach = std::upper_bound(abschnitte_.begin(), abschnitte_.end(), dokumentPosition,
-                                       [](int p, const Abschnitt& a) { return p < a.dokument; });
+    const auto nach =
+        std::upper_bound(abschnitte_.begin(), abschnitte_.end(), dokumentPosition, [](int p, const Abschnitt& a) {
+            return p < a.dokument;
+        });
     if (nach != abschnitte_.begin()) {
         const Abschnitt& a = *(nach - 1);
-        if (dokumentPosition <= a.dokument + a.laenge) return a.text + dokumentPosition - a.dokument;
-        if (!anfang) return a.text + a.laenge;
+        if (dokumentPosition <= a.dokument + a.laenge)
+            return a.text + dokumentPosition - a.dokument;
+        if (!anfang)
+            return a.text + a.laenge;
     }
-    if (nach == abschnitte_.end()) return static_cast<int>(text_.size());
+    if (nach == abschnitte_.end())
+        return static_cast<int>(text_.size());
     return anfang ? nach->text : 0;
 }
 
@@ -276,8 +293,8 @@ QMimeData* Ergebnistext::createMimeDataFromSelection() const {
         auswahl.selectedTableCells(&zeile, &zeilen, &spalte, &spalten);
         anfang = tabelle_->cellAt(zeile, spalte).firstPosition();
         // Begun in a question, the question's cell is taken without its number.
-        const auto frage = std::lower_bound(fragen_.begin(), fragen_.end(), zeile,
-                                            [](const Frage& a, int z) { return a.zeile < z; });
+        const auto frage =
+            std::lower_bound(fragen_.begin(), fragen_.end(), zeile, [](const Frage& a, int z) { return a.zeile < z; });
         if (spalte == 0 && frage != fragen_.end() && frage->zeile == zeile && begonnen >= frage->dokument)
             anfang = frage->dokument;
         schluss = tabelle_->cellAt(zeile + zeilen - 1, spalte + spalten - 1).lastPosition();
@@ -308,7 +325,8 @@ int Ergebnistext::SchnittKante() const {
     for (int i = 0; i < stellen; ++i) {
         const QPoint punkt(breite * (2 * i + 1) / 16, hoehe - 1);
         const QRect zeile = cursorRect(cursorForPosition(punkt));
-        if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe) kante = std::min(kante, zeile.top());
+        if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe)
+            kante = std::min(kante, zeile.top());
     }
     return kante;
 }
@@ -317,7 +335,8 @@ void Ergebnistext::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
     // A line cut by the bottom edge is left out until it is scrolled into view whole.
     const int kante = SchnittKante();
-    if (kante >= viewport()->height()) return;
+    if (kante >= viewport()->height())
+        return;
     QPainter maler(viewport());
     maler.fillRect(QRect(0, kante, viewport()->width(), viewport()->height() - kante),
                    viewport()->palette().brush(QPalette::Base));
@@ -340,10 +359,11 @@ int Wechselueberschrift::heightForWidth(int breite) const {
     if (it == hoehen_.cend()) {
         int hoechste = 0;
         for (const QString& text : texte_)
-            hoechste = std::max(hoechste, fontMetrics()
-                                              .boundingRect(QRect(0, 0, innen, 1 << 20),
-                                                            int(alignment()) | Qt::TextWordWrap, text)
-                                              .height());
+            hoechste =
+                std::max(hoechste,
+                         fontMetrics()
+                             .boundingRect(QRect(0, 0, innen, 1 << 20), int(alignment()) | Qt::TextWordWrap, text)
+                             .height());
         it = hoehen_.insert(innen, hoechste);
     }
     return std::max(hoehe, *it + rand.top() + rand.bottom() + 2 * margin());

@@ -12,10 +12,10 @@
 #include <QHash>
 #include <QLabel>
 
-#include "toolkit/qt/Optionsknopf.h"
 #include <QString>
 #include <QStringList>
 #include <QTextEdit>
+#include "toolkit/qt/Optionsknopf.h"
 
 #include <vector>
 
@@ -65,8 +65,8 @@ private:
     Form form_;
     QString text_;
     std::vector<Abschnitt> abschnitte_;
-    std::vector<Frage> fragen_;  // by row
-    class QTextTable* tabelle_ = nullptr;  // the summary's table, owned by the document
+    std::vector<Frage> fragen_;                                     // by row
+    class QTextTable* tabelle_ = nullptr;                           // the summary's table, owned by the document
     qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest number, question, answer
 };
 

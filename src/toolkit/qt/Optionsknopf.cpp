@@ -27,8 +27,19 @@ struct Masskey {
 };
 
 size_t qHash(const Masskey& k, size_t seed = 0) {
-    return qHashMulti(seed, k.text, k.schrift, k.rand.left(), k.rand.top(), k.rand.right(), k.rand.bottom(),
-                      k.ausrichtung, k.einzug, k.abstand, k.rahmen, k.breite, k.umbruch);
+    return qHashMulti(seed,
+                      k.text,
+                      k.schrift,
+                      k.rand.left(),
+                      k.rand.top(),
+                      k.rand.right(),
+                      k.rand.bottom(),
+                      k.ausrichtung,
+                      k.einzug,
+                      k.abstand,
+                      k.rahmen,
+                      k.breite,
+                      k.umbruch);
 }
 
 constexpr int SizeHint = -1000, MinimumSizeHint = -1001;
@@ -47,10 +58,11 @@ Umbruchlabel::Umbruchlabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt:
 
 QSize Umbruchlabel::Mass(int breite) const {
     ensurePolished();
-    Masskey k{text(), font(), contentsMargins(), int(alignment()), indent(), margin(), frameWidth(), breite,
-              wordWrap()};
+    Masskey k{
+        text(), font(), contentsMargins(), int(alignment()), indent(), margin(), frameWidth(), breite, wordWrap()};
     auto& masse = Masse();
-    if (const auto it = masse.constFind(k); it != masse.cend()) return *it;
+    if (const auto it = masse.constFind(k); it != masse.cend())
+        return *it;
     QSize mass;
     if (breite == SizeHint)
         mass = QLabel::sizeHint();
@@ -58,7 +70,8 @@ QSize Umbruchlabel::Mass(int breite) const {
         mass = QLabel::minimumSizeHint();
     else
         mass = QSize(breite, QLabel::heightForWidth(breite));
-    if (masse.size() >= HoechstensMasse) masse.clear();
+    if (masse.size() >= HoechstensMasse)
+        masse.clear();
     masse.insert(std::move(k), mass);
     return mass;
 }
@@ -72,7 +85,8 @@ int Umbruchlabel::heightForWidth(int breite) const { return Mass(breite).height(
 Optionsknopf::Optionsknopf(QWidget* parent) : QRadioButton(parent) {
     InstalliereZugang();
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (beiKlick) beiKlick();
+        if (beiKlick)
+            beiKlick();
     });
 }
 
@@ -88,7 +102,8 @@ bool Optionsknopf::event(QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (!Bedienbar()) {
-            if (isDown()) setDown(false);
+            if (isDown())
+                setDown(false);
             return true;
         }
         break;
@@ -99,15 +114,18 @@ bool Optionsknopf::event(QEvent* event) {
 }
 
 void Optionsknopf::Abwaehlen(QButtonGroup* gruppe) {
-    if (!isChecked()) return;
+    if (!isChecked())
+        return;
     // The chosen button of an exclusive group refuses to be unchosen.
     const bool exklusiv = gruppe && gruppe->exclusive();
-    if (exklusiv) gruppe->setExclusive(false);
+    if (exklusiv)
+        gruppe->setExclusive(false);
     const bool auto_ = autoExclusive();
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(auto_);
-    if (exklusiv) gruppe->setExclusive(true);
+    if (exklusiv)
+        gruppe->setExclusive(true);
 }
 
 void Optionsknopf::keyPressEvent(QKeyEvent* event) {
@@ -144,12 +162,14 @@ void Optionsknopf::keyPressEvent(QKeyEvent* event) {
 
 void Optionsknopf::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
-    if (beschriftung_) beschriftung_->update();
+    if (beschriftung_)
+        beschriftung_->update();
     // Focus that arrives by keyboard or from the program brings the option into view.
     if (event->reason() != Qt::MouseFocusReason) {
         for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
             if (auto* bereich = qobject_cast<QScrollArea*>(w)) {
-                if (beschriftung_) bereich->ensureWidgetVisible(beschriftung_);
+                if (beschriftung_)
+                    bereich->ensureWidgetVisible(beschriftung_);
                 bereich->ensureWidgetVisible(this);
                 break;
             }
@@ -159,7 +179,8 @@ void Optionsknopf::focusInEvent(QFocusEvent* event) {
 
 void Optionsknopf::focusOutEvent(QFocusEvent* event) {
     QRadioButton::focusOutEvent(event);
-    if (beschriftung_) beschriftung_->update();
+    if (beschriftung_)
+        beschriftung_->update();
 }
 
 Optionsbeschriftung::Optionsbeschriftung(const QString& text, Optionsknopf* knopf, QWidget* parent)
@@ -196,7 +217,8 @@ void Optionsbeschriftung::mouseReleaseEvent(QMouseEvent* event) {
 
 void Optionsbeschriftung::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!knopf_ || !knopf_->hasFocus()) return;
+    if (!knopf_ || !knopf_->hasFocus())
+        return;
     QPainter maler(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);

@@ -26,19 +26,22 @@ QtOberflaeche::~QtOberflaeche() {
         delete seite;
         seite = nullptr;
     }
-    for (auto& seite : verworfen_) delete seite.data();
+    for (auto& seite : verworfen_)
+        delete seite.data();
 }
 
 QtSeite* QtOberflaeche::Finde(Seite seite) const { return seiten_[Index(seite)]; }
 
 QtSeite& QtOberflaeche::Vorhanden(Seite seite) const {
     QtSeite* s = Finde(seite);
-    if (!s) qFatal("page %s does not exist", SeitenName(seite).data());
+    if (!s)
+        qFatal("page %s does not exist", SeitenName(seite).data());
     return *s;
 }
 
 void QtOberflaeche::Erzeugen(Seite seite) {
-    if (Finde(seite)) return;
+    if (Finde(seite))
+        return;
     auto* fenster = new QtSeite(Aufbau(seite));
     seiten_[Index(seite)] = fenster;
     // The user's input reaches the dialogue only from the front page and only for a
@@ -52,15 +55,18 @@ void QtOberflaeche::Erzeugen(Seite seite) {
     };
     fenster->nimmtEingabeAn = [this, seite, wache] { return NimmtEingabeAn(seite, wache); };
     fenster->beiSchliessen = [this, seite, wache] {
-        if (empfaenger_ && NimmtEingabeAn(seite, wache)) empfaenger_->Schliessen(seite);
+        if (empfaenger_ && NimmtEingabeAn(seite, wache))
+            empfaenger_->Schliessen(seite);
     };
-    if (empfaenger_) empfaenger_->Laden(seite);
+    if (empfaenger_)
+        empfaenger_->Laden(seite);
 }
 
 void QtOberflaeche::Zeigen(Seite seite) {
     QtSeite& fenster = Vorhanden(seite);
     // Where no window manager maximises windows, the page still covers the screen.
-    if (!fenster.isVisible() && !fenster.isMaximized()) fenster.resize(fenster.screen()->availableGeometry().size());
+    if (!fenster.isVisible() && !fenster.isMaximized())
+        fenster.resize(fenster.screen()->availableGeometry().size());
     fenster.showMaximized();
     fenster.raise();
     fenster.activateWindow();
@@ -77,7 +83,8 @@ void QtOberflaeche::Zerstoeren(Seite seite) {
     // A page may be discarded from inside its own close event or one of its own click
     // handlers: it is gone for the dialogue at once, its window is deleted later.
     QtSeite* fenster = Finde(seite);
-    if (!fenster) return;
+    if (!fenster)
+        return;
     seiten_[Index(seite)] = nullptr;
     folge_.Weg(seite);
     fenster->hide();
@@ -100,22 +107,19 @@ void QtOberflaeche::Waehlen(Seite seite, std::string_view option) {
     // The program's choice is no user input: it raises its click whichever page holds
     // the option, hidden or not.
     Vorhanden(seite).Waehlen(option);
-    if (empfaenger_) empfaenger_->Klick(seite, option);
+    if (empfaenger_)
+        empfaenger_->Klick(seite, option);
 }
 
 void QtOberflaeche::Abwaehlen(Seite seite, std::string_view option) { Vorhanden(seite).Abwaehlen(option); }
 
-bool QtOberflaeche::Gewaehlt(Seite seite, std::string_view option) const {
-    return Vorhanden(seite).Gewaehlt(option);
-}
+bool QtOberflaeche::Gewaehlt(Seite seite, std::string_view option) const { return Vorhanden(seite).Gewaehlt(option); }
 
 void QtOberflaeche::SetzeText(Seite seite, std::string_view element, std::string_view text) {
     Vorhanden(seite).SetzeText(element, text);
 }
 
-std::string QtOberflaeche::Text(Seite seite, std::string_view element) const {
-    return Vorhanden(seite).Text(element);
-}
+std::string QtOberflaeche::Text(Seite seite, std::string_view element) const { return Vorhanden(seite).Text(element); }
 
 void QtOberflaeche::SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) {
     Vorhanden(seite).SetzeElementSichtbar(element, sichtbar);
@@ -130,7 +134,8 @@ void QtOberflaeche::Fokussiere(Seite seite, std::string_view element) { Vorhande
 QWidget* QtOberflaeche::Vorderstes() const {
     const auto& gezeigt = folge_.Folge();
     for (auto it = gezeigt.rbegin(); it != gezeigt.rend(); ++it)
-        if (QtSeite* fenster = Finde(*it); fenster && fenster->isVisible()) return fenster;
+        if (QtSeite* fenster = Finde(*it); fenster && fenster->isVisible())
+            return fenster;
     return nullptr;
 }
 
@@ -155,7 +160,8 @@ bool QtOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
 }
 
 void QtOberflaeche::ProgrammBeenden() {
-    if (beiProgrammende) beiProgrammende();
+    if (beiProgrammende)
+        beiProgrammende();
 }
 
 void QtOberflaeche::Aufraeumen() {

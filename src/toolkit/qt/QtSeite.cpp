@@ -68,8 +68,10 @@ QtSeite::QtSeite(const Seitenaufbau& aufbau) : QWidget(nullptr), seite_(aufbau.s
     OrdneAn();
     SetzeTabReihenfolge(aufbau);
     for (const auto& e : aufbau.elemente)
-        if (!e.sichtbar) SetzeElementSichtbar(e.name, false);
-    for (const auto& [frage, gruppe] : gruppen_) BenenneFrage(frage);
+        if (!e.sichtbar)
+            SetzeElementSichtbar(e.name, false);
+    for (const auto& [frage, gruppe] : gruppen_)
+        BenenneFrage(frage);
 }
 
 void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
@@ -80,20 +82,19 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
         switch (e.art) {
         case Elementart::Label: {
             if (IstErgebnistext(seite_, e.name)) {
-                auto* ergebnis = new Ergebnistext(seite_ == Seite::Auswertung ? Ergebnistext::Form::Absaetze
-                                                                              : Ergebnistext::Form::Uebersicht,
-                                                  this);
+                auto* ergebnis = new Ergebnistext(
+                    seite_ == Seite::Auswertung ? Ergebnistext::Form::Absaetze : Ergebnistext::Form::Uebersicht, this);
                 ergebnis->SetzeText(text);
                 // Named for assistive technology by the page's heading.
                 ergebnis->setAccessibleName(Q(aufbau.caption));
                 widget = ergebnis;
                 break;
             }
-            auto* label = IstWechselueberschrift(seite_, e.name)
-                              ? new Wechselueberschrift({Q(auswertung::UeberschriftBeschreibung),
-                                                         Q(auswertung::UeberschriftMassnahmen)},
-                                                        this)
-                              : new Umbruchlabel(this);
+            auto* label =
+                IstWechselueberschrift(seite_, e.name)
+                    ? new Wechselueberschrift(
+                          {Q(auswertung::UeberschriftBeschreibung), Q(auswertung::UeberschriftMassnahmen)}, this)
+                    : new Umbruchlabel(this);
             // Several captions hold "<" or ">": never read them as markup.
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -110,7 +111,8 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             knopf->setAutoDefault(false);
             const std::string name = e.name;
             connect(knopf, &QPushButton::clicked, this, [this, name] {
-                if (beiKlick) beiKlick(name);
+                if (beiKlick)
+                    beiKlick(name);
             });
             widget = knopf;
             break;
@@ -121,7 +123,8 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             const std::string name = e.name;
             knopf->nimmtEingabeAn = [this] { return !nimmtEingabeAn || nimmtEingabeAn(); };
             knopf->beiKlick = [this, name] {
-                if (beiKlick) beiKlick(name);
+                if (beiKlick)
+                    beiKlick(name);
             };
             auto*& gruppe = gruppen_[e.frage];
             if (!gruppe) {
@@ -146,7 +149,8 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
         }
         }
         widget->setObjectName(Q(e.name));
-        if (e.schrift != Schrift::Standard) widget->setFont(Schriftart(e.schrift, widget->font()));
+        if (e.schrift != Schrift::Standard)
+            widget->setFont(Schriftart(e.schrift, widget->font()));
         elemente_.emplace(e.name, Element{e.art, e.frage, e.text, widget, beschriftung});
     }
 }
@@ -156,12 +160,15 @@ void QtSeite::SetzeTabReihenfolge(const Seitenaufbau& aufbau) {
     QWidget* vorige = nullptr;
     for (const auto& e : aufbau.elemente) {
         QWidget* w = Finde(e.name).widget;
-        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
-        if (vorige) setTabOrder(vorige, w);
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (vorige)
+            setTabOrder(vorige, w);
         vorige = w;
     }
     // The focus the page has when it is first shown.
-    if (QWidget* erste = ErsterFokus()) erste->setFocus(Qt::OtherFocusReason);
+    if (QWidget* erste = ErsterFokus())
+        erste->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* QtSeite::ErsterFokus() const {
@@ -171,8 +178,10 @@ QWidget* QtSeite::ErsterFokus() const {
     for (const auto& e : Aufbau(seite_).elemente) {
         QWidget* w = Finde(e.name).widget;
         if (!(w->focusPolicy() & Qt::TabFocus) && w->parentWidget())
-            if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) w = bereich;
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled()) return w;
+            if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
+                w = bereich;
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled())
+            return w;
     }
     return nullptr;
 }
@@ -181,7 +190,8 @@ void QtSeite::BenenneFrage(int frage) {
     const auto& eintrag = Frage(frage);
     const auto rahmen = elemente_.find(FrameName(frage));
     const auto label = elemente_.find(eintrag.label);
-    if (rahmen == elemente_.end() || label == elemente_.end()) return;
+    if (rahmen == elemente_.end() || label == elemente_.end())
+        return;
     const QString frageText = Q(label->second.text);
     rahmen->second.widget->setAccessibleName(Q(rahmen->second.text) + QStringLiteral(": ") + frageText);
     for (const auto& o : eintrag.optionen)
@@ -196,9 +206,7 @@ QtSeite::Element& QtSeite::Finde(std::string_view name) {
     return it->second;
 }
 
-const QtSeite::Element& QtSeite::Finde(std::string_view name) const {
-    return const_cast<QtSeite*>(this)->Finde(name);
-}
+const QtSeite::Element& QtSeite::Finde(std::string_view name) const { return const_cast<QtSeite*>(this)->Finde(name); }
 
 Optionsknopf* QtSeite::Option(std::string_view name) const {
     const auto& e = Finde(name);
@@ -209,9 +217,7 @@ Optionsknopf* QtSeite::Option(std::string_view name) const {
 
 void QtSeite::Waehlen(std::string_view option) { Option(option)->Waehlen(); }
 
-void QtSeite::Abwaehlen(std::string_view option) {
-    Option(option)->Abwaehlen(gruppen_.at(Finde(option).frage));
-}
+void QtSeite::Abwaehlen(std::string_view option) { Option(option)->Abwaehlen(gruppen_.at(Finde(option).frage)); }
 
 bool QtSeite::Gewaehlt(std::string_view option) const { return Option(option)->isChecked(); }
 
@@ -226,7 +232,8 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
         } else {
             static_cast<QLabel*>(e.widget)->setText(q);
             // The result text is named by the heading above it, and its name follows it.
-            if (IstWechselueberschrift(seite_, element)) Finde(auswertung::Ergebnis).widget->setAccessibleName(q);
+            if (IstWechselueberschrift(seite_, element))
+                Finde(auswertung::Ergebnis).widget->setAccessibleName(q);
         }
         break;
     case Elementart::Knopf:
@@ -242,8 +249,10 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     case Elementart::Linie:
         break;
     }
-    if (e.frage) BenenneFrage(e.frage);
-    if (seite_ == Seite::Ausdruck) PasseAusdruckAn(element);
+    if (e.frage)
+        BenenneFrage(e.frage);
+    if (seite_ == Seite::Ausdruck)
+        PasseAusdruckAn(element);
 }
 
 std::string QtSeite::Text(std::string_view element) const { return Finde(element).text; }
@@ -258,15 +267,18 @@ void QtSeite::SetzeElementSichtbar(std::string_view element, bool sichtbar) {
         QTimer::singleShot(0, this, [this, platz] { GibFokusWeiter(platz); });
     }
     e.widget->setVisible(sichtbar);
-    if (e.beschriftung) e.beschriftung->setVisible(sichtbar);
+    if (e.beschriftung)
+        e.beschriftung->setVisible(sichtbar);
 }
 
 bool QtSeite::ElementSichtbar(std::string_view element) const { return !Finde(element).widget->isHidden(); }
 
 QAbstractButton* QtSeite::Knopf(std::string_view element) const {
     const auto it = elemente_.find(element);
-    if (it == elemente_.end()) return nullptr;
-    if (it->second.art != Elementart::Knopf && it->second.art != Elementart::Option) return nullptr;
+    if (it == elemente_.end())
+        return nullptr;
+    if (it->second.art != Elementart::Knopf && it->second.art != Elementart::Option)
+        return nullptr;
     return static_cast<QAbstractButton*>(it->second.widget);
 }
 
@@ -282,12 +294,16 @@ void QtSeite::Fokussiere(std::string_view element) {
         ziel = nullptr;
         for (const auto& o : Frage(e.frage).optionen) {
             Optionsknopf* option = Option(o.name);
-            if (option->isHidden()) continue;
-            if (!ziel || option->isChecked()) ziel = option;
-            if (option->isChecked()) break;
+            if (option->isHidden())
+                continue;
+            if (!ziel || option->isChecked())
+                ziel = option;
+            if (option->isChecked())
+                break;
         }
     }
-    if (!ziel || ziel->isHidden()) return;
+    if (!ziel || ziel->isHidden())
+        return;
     setAttribute(Qt::WA_KeyboardFocusChange);
     ziel->setFocus(Qt::OtherFocusReason);
 }
@@ -296,15 +312,18 @@ void QtSeite::ZeigeFokus() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget* jetzt = focusWidget();
     if (!jetzt || jetzt->isHidden() || !isAncestorOf(jetzt))
-        if (QWidget* erste = ErsterFokus()) erste->setFocus(Qt::OtherFocusReason);
+        if (QWidget* erste = ErsterFokus())
+            erste->setFocus(Qt::OtherFocusReason);
 }
 
 void QtSeite::GibFokusWeiter(QPoint platz) {
     fokusWeitergeben_ = false;
-    if (layout()) layout()->activate();
+    if (layout())
+        layout()->activate();
     for (const auto& [name, e] : elemente_) {
         QWidget* w = e.widget;
-        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
         if (QRect(w->mapTo(this, QPoint(0, 0)), w->size()).contains(platz)) {
             w->setFocus(Qt::OtherFocusReason);
             return;
@@ -323,18 +342,21 @@ void QtSeite::keyPressEvent(QKeyEvent* event) {
     }
     const bool schliessbar = IstFragebogen(seite_) || seite_ == Seite::Antwortenuebersicht;
     if (ohneZusatz && event->key() == Qt::Key_Escape && schliessbar) {
-        if (beiSchliessen) beiSchliessen();
+        if (beiSchliessen)
+            beiSchliessen();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 bool QtSeite::focusNextPrevChild(bool next) {
-    if (!QWidget::focusNextPrevChild(next)) return false;
+    if (!QWidget::focusNextPrevChild(next))
+        return false;
     // Tab stops once in each frame; it lands on the frame's chosen option if it has one.
     if (auto* option = qobject_cast<QAbstractButton*>(focusWidget()); option && option->group()) {
         QAbstractButton* gewaehlt = option->group()->checkedButton();
-        if (gewaehlt && gewaehlt != option && gewaehlt->isVisible()) gewaehlt->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (gewaehlt && gewaehlt != option && gewaehlt->isVisible())
+            gewaehlt->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return true;
 }
@@ -343,7 +365,8 @@ void QtSeite::closeEvent(QCloseEvent* event) {
     // The window stays; the dialogue decides what closing means for this page (it may
     // discard it, which happens deferred).
     event->ignore();
-    if (beiSchliessen) beiSchliessen();
+    if (beiSchliessen)
+        beiSchliessen();
 }
 
 }  // namespace quellwart

@@ -63,9 +63,9 @@ private:
     struct Element {
         quellwart::Elementart art;
         int frage;
-        std::string text;            // the caption exactly as it was set
-        QWidget* widget;             // label, button, radio button, frame or line
-        QLabel* beschriftung;        // the caption beside an option button
+        std::string text;      // the caption exactly as it was set
+        QWidget* widget;       // label, button, radio button, frame or line
+        QLabel* beschriftung;  // the caption beside an option button
     };
     Element& Finde(std::string_view name);
     const Element& Finde(std::string_view name) const;
