@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Vorlage.h"
+#include "testsupport/qt/QtBedienung.h"
 
 namespace bench {
 
@@ -72,7 +73,7 @@ double Ablauf::Klick(Programm& p, const QString& seite, const QString& element, 
     Leeren();
     beobachter_.Zuruecksetzen();
     const double beginn = WandzeitMs();
-    AlsEreignis([knopf] { knopf->click(); });
+    quellwart::AlsEreignis([knopf] { knopf->click(); });
     std::vector<QPointer<QWidget>> warten;
     for (const QString& ziel : ziele) {
         QWidget* w = p.Fenster(ziel);

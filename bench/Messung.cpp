@@ -41,23 +41,6 @@ void BeantworteMitStandard(QMessageBox* box) {
         knopf->click();
 }
 
-class Ereignisrahmen : public QObject {
-public:
-    explicit Ereignisrahmen(const std::function<void()>& aktion) : aktion_(aktion) {}
-    static QEvent::Type Typ() {
-        static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return typ;
-    }
-    bool event(QEvent* ereignis) override {
-        if (ereignis->type() != Typ())
-            return QObject::event(ereignis);
-        aktion_();
-        return true;
-    }
-
-private:
-    const std::function<void()>& aktion_;
-};
 
 }  // namespace
 
@@ -110,11 +93,6 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
     return false;
 }
 
-void AlsEreignis(const std::function<void()>& aktion) {
-    Ereignisrahmen rahmen(aktion);
-    QEvent ereignis(Ereignisrahmen::Typ());
-    QCoreApplication::sendEvent(&rahmen, &ereignis);
-}
 
 void Leeren() {
     for (int i = 0; i < 100; ++i) {

@@ -41,10 +41,6 @@ private:
     QSet<const QWidget*> gemalt_;
 };
 
-// Runs an action as the delivery of an event, as a user's click is delivered: windows
-// deleted later during the action are deleted only after the action has ended.
-void AlsEreignis(const std::function<void()>& aktion);
-
 // Processes pending events and deferred deletions until the queue is empty.
 void Leeren();
 

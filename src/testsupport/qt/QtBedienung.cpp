@@ -16,10 +16,8 @@ namespace quellwart {
 
 namespace {
 
-// Runs an action as the delivery of an event, as a user's click is delivered. Windows
-// discarded during the action are then deleted only after it has ended, even when a
-// message box inside the action runs an event loop of its own (a window deleted while
-// a handler of its own still runs would pull the ground from under that handler).
+// Delivers an action as an event (see AlsEreignis): a window deleted while a handler of
+// its own still runs would pull the ground from under that handler.
 class Ereignisrahmen : public QObject {
 public:
     explicit Ereignisrahmen(const std::function<void()>& aktion) : aktion_(aktion) {}
@@ -37,12 +35,6 @@ public:
 private:
     const std::function<void()>& aktion_;
 };
-
-void AlsEreignis(const std::function<void()>& aktion) {
-    Ereignisrahmen rahmen(aktion);
-    QEvent ereignis(Ereignisrahmen::Typ());
-    QCoreApplication::sendEvent(&rahmen, &ereignis);
-}
 
 // Gives the box's title and text to the beantworter and clicks the button it chose.
 void Beantworte(QMessageBox& box, Bedienung::Boxbeantworter& beantworter) {
@@ -66,6 +58,12 @@ QtSeite& Fenster(const QtOberflaeche& ui, Seite seite) {
 }
 
 }  // namespace
+
+void AlsEreignis(const std::function<void()>& aktion) {
+    Ereignisrahmen rahmen(aktion);
+    QEvent ereignis(Ereignisrahmen::Typ());
+    QCoreApplication::sendEvent(&rahmen, &ereignis);
+}
 
 QtBedienung::QtBedienung(QtOberflaeche& ui, Boxen boxen) : ui_(ui), boxen_(boxen) {}
 

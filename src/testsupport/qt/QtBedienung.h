@@ -3,9 +3,16 @@
 // widgets, each delivered as an event as a user's is; message boxes are built for real
 // and answered by the Boxbeantworter with the box's own buttons.
 
+#include <functional>
+
 #include "testsupport/Bedienung.h"
 
 namespace quellwart {
+
+// Runs an action as the delivery of an event, as a user's click is delivered. Windows
+// discarded during the action are then deleted only after it has ended, even when a
+// message box inside the action runs an event loop of its own.
+void AlsEreignis(const std::function<void()>& aktion);
 
 class QtOberflaeche;
 
