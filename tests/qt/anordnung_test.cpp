@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 #include "evaluation/AuswertungSeite.h"
 #include "qt_testhilfe.h"
@@ -163,6 +165,26 @@ TEST_P(Anordnung, DerAuswertungstextBehaeltSeinenPlatzUndZeigtNachDemUmschaltenS
     QApplication::processEvents();
     EXPECT_EQ(oben(), beiBeschreibung);  // the heading does not push the text
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+}
+
+TEST_P(Anordnung, DasUmschaltenVerschiebtKeinenKnopf) {
+    // The two switch buttons share one place: when one takes the other's, every button
+    // of the row keeps its geometry (the switch button its predecessor's).
+    QWidget* fenster = Zeige(Seite::Auswertung);
+    const auto plaetze = [&] {
+        std::vector<QRect> liste;
+        for (auto* knopf : fenster->findChildren<QPushButton*>())
+            if (knopf->isVisible())
+                liste.push_back(QRect(knopf->mapTo(fenster, QPoint(0, 0)), knopf->size()));
+        std::sort(liste.begin(), liste.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        return liste;
+    };
+    const auto vorher = plaetze();
+    ui.SetzeElementSichtbar(Seite::Auswertung, auswertung::KnopfMassnahmen, false);
+    ui.SetzeElementSichtbar(Seite::Auswertung, auswertung::KnopfBeschreibung, true);
+    fenster->layout()->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(plaetze(), vorher);
 }
 
 TEST_P(Anordnung, SpaltenHaltenIhreAnteileUndIhrLaengstesWort) {

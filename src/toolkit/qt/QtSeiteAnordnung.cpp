@@ -427,13 +427,19 @@ void QtSeite::OrdneAuswertungAn() {
     int breite = 160;
     for (auto name : knoepfe)
         breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
+    // The two switch buttons are at least as wide as the wider of them: when they change
+    // over, the row keeps its geometry and nothing else in it is moved and repainted.
+    const int wechselBreite = std::max(Finde(KnopfBeschreibung).widget->sizeHint().width(),
+                                       Finde(KnopfMassnahmen).widget->sizeHint().width()) +
+                              24;
     auto* knopfzeile = new QHBoxLayout;
     knopfzeile->addStretch(1);
     for (auto name : knoepfe) {
         auto* knopf = Finde(name).widget;
         // All as wide as the widest where the screen has room for it; on a small screen
         // each keeps at least its own caption's width.
-        knopf->setMinimumSize(knopf->sizeHint().width() + 24, 40);
+        const bool wechsel = name == KnopfBeschreibung || name == KnopfMassnahmen;
+        knopf->setMinimumSize(wechsel ? wechselBreite : knopf->sizeHint().width() + 24, 40);
         knopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         knopf->setMaximumWidth(breite);
         knopfzeile->addWidget(knopf, 1);
