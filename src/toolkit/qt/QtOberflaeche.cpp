@@ -169,6 +169,11 @@ void QtOberflaeche::Aufraeumen() {
     std::erase_if(verworfen_, [](const QPointer<QtSeite>& s) { return s.isNull(); });
 }
 
-QWidget* QtOberflaeche::Fenster(Seite seite) const { return Finde(seite); }
+QWidget* QtOberflaeche::Fenster(Seite seite) const {
+    QtSeite* fenster = Finde(seite);
+    if (fenster)
+        fenster->Baue();  // whoever looks at the window finds its controls
+    return fenster;
+}
 
 }  // namespace quellwart

@@ -60,7 +60,8 @@ public:
     // event loop.
     void Aufraeumen();
 
-    // The window of an existing page (for printing its image); nullptr when absent.
+    // The window of an existing page with its controls built (for printing its image);
+    // nullptr when absent.
     QWidget* Fenster(Seite seite) const;
 
 private:

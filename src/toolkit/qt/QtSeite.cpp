@@ -64,6 +64,21 @@ QtSeite::QtSeite(const Seitenaufbau& aufbau) : QWidget(nullptr), seite_(aufbau.s
     InstalliereZugang();
     setObjectName(Q(SeitenName(seite_)));
     setWindowTitle(Q(aufbau.caption));
+    if (!IstFragebogen(seite_))
+        Baue();
+}
+
+void QtSeite::setVisible(bool visible) {
+    if (visible)
+        Baue();
+    QWidget::setVisible(visible);
+}
+
+void QtSeite::Baue() {
+    if (gebaut_)
+        return;
+    gebaut_ = true;
+    const Seitenaufbau& aufbau = Aufbau(seite_);
     ErzeugeElemente(aufbau);
     OrdneAn();
     SetzeTabReihenfolge(aufbau);
@@ -200,6 +215,7 @@ void QtSeite::BenenneFrage(int frage) {
 }
 
 QtSeite::Element& QtSeite::Finde(std::string_view name) {
+    Baue();
     const auto it = elemente_.find(name);
     if (it == elemente_.end())
         qFatal("page %s has no control %.*s", qPrintable(objectName()), static_cast<int>(name.size()), name.data());
@@ -217,9 +233,30 @@ Optionsknopf* QtSeite::Option(std::string_view name) const {
 
 void QtSeite::Waehlen(std::string_view option) { Option(option)->Waehlen(); }
 
-void QtSeite::Abwaehlen(std::string_view option) { Option(option)->Abwaehlen(gruppen_.at(Finde(option).frage)); }
+void QtSeite::PruefeOption(std::string_view name) const {
+    for (const auto& e : Aufbau(seite_).elemente)
+        if (e.name == name && e.art == Elementart::Option)
+            return;
+    qFatal("page %s has no option button %.*s",
+           qPrintable(objectName()),
+           static_cast<int>(name.size()),
+           name.data());
+}
 
-bool QtSeite::Gewaehlt(std::string_view option) const { return Option(option)->isChecked(); }
+// A page not built yet has no option chosen.
+void QtSeite::Abwaehlen(std::string_view option) {
+    if (!gebaut_)
+        return PruefeOption(option);
+    Option(option)->Abwaehlen(gruppen_.at(Finde(option).frage));
+}
+
+bool QtSeite::Gewaehlt(std::string_view option) const {
+    if (!gebaut_) {
+        PruefeOption(option);
+        return false;
+    }
+    return Option(option)->isChecked();
+}
 
 void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     auto& e = Finde(element);
@@ -274,6 +311,7 @@ void QtSeite::SetzeElementSichtbar(std::string_view element, bool sichtbar) {
 bool QtSeite::ElementSichtbar(std::string_view element) const { return !Finde(element).widget->isHidden(); }
 
 QAbstractButton* QtSeite::Knopf(std::string_view element) const {
+    const_cast<QtSeite*>(this)->Baue();
     const auto it = elemente_.find(element);
     if (it == elemente_.end())
         return nullptr;

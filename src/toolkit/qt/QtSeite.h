@@ -26,6 +26,12 @@ class QtSeite : public QWidget {
 public:
     explicit QtSeite(const Seitenaufbau& aufbau);
 
+    // A questionnaire page builds its controls when it is first shown or a control is
+    // asked for: a rule may create a page it only unchooses options on, and a page
+    // without controls has none chosen.
+    void setVisible(bool visible) override;
+    void Baue();
+
     std::function<void(std::string_view element)> beiKlick;
     std::function<void()> beiSchliessen;
     // Whether the page takes the user's input now (it is the front page); unset: always.
@@ -70,6 +76,7 @@ private:
     Element& Finde(std::string_view name);
     const Element& Finde(std::string_view name) const;
     Optionsknopf* Option(std::string_view name) const;
+    void PruefeOption(std::string_view name) const;  // fatal if the page has no such option
 
     void ErzeugeElemente(const Seitenaufbau& aufbau);
     void SetzeTabReihenfolge(const Seitenaufbau& aufbau);
@@ -96,6 +103,7 @@ private:
     void PasseAusdruckAn(std::string_view geaendert = {});
 
     Seite seite_;
+    bool gebaut_ = false;
     std::map<std::string, Element, std::less<>> elemente_;
     std::map<int, QButtonGroup*> gruppen_;  // per question
     bool fokusWeitergeben_ = false;         // GibFokusWeiter is due
