@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "toolkit/qt/Zugang.h"
 
@@ -161,7 +163,12 @@ void Optionsknopf::keyPressEvent(QKeyEvent* event) {
 }
 
 void Optionsknopf::focusInEvent(QFocusEvent* event) {
-    QRadioButton::focusInEvent(event);
+    // What the radio button's own handler does besides repainting the button: Tab stops
+    // in the frame at the button with the focus.
+    if (QButtonGroup* gruppe = group())
+        for (QAbstractButton* b : gruppe->buttons())
+            b->setFocusPolicy(
+                Qt::FocusPolicy(b == this ? b->focusPolicy() | Qt::TabFocus : b->focusPolicy() & ~Qt::TabFocus));
     if (beschriftung_)
         beschriftung_->update();
     // Focus that arrives by keyboard or from the program brings the option into view.
@@ -178,9 +185,20 @@ void Optionsknopf::focusInEvent(QFocusEvent* event) {
 }
 
 void Optionsknopf::focusOutEvent(QFocusEvent* event) {
-    QRadioButton::focusOutEvent(event);
+    // As the radio button's own handler, without repainting the button.
+    if (event->reason() != Qt::PopupFocusReason && isDown())
+        setDown(false);
     if (beschriftung_)
         beschriftung_->update();
+}
+
+void Optionsknopf::paintEvent(QPaintEvent*) {
+    QStylePainter maler(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    option.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    maler.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 }
 
 Optionsbeschriftung::Optionsbeschriftung(const QString& text, Optionsknopf* knopf, QWidget* parent)

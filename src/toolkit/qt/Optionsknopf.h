@@ -58,6 +58,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Only the indicator, never with a focus look: the button has no text, and its focus
+    // is shown by the frame around its caption. So a change of focus repaints the caption
+    // alone and a click the indicator alone.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPointer<QLabel> beschriftung_;
