@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -99,14 +100,66 @@ std::string JsonText(std::string_view text) {
 
 namespace {
 
+// A JSON string in the output: the text escaped as HaengeJsonAn does.
+struct Json {
+    std::string_view text;
+};
+
+// The output of one scenario, collected in memory and handed to the stream in large
+// pieces: the events are many short pieces of text, which a stream would take one by
+// one, each with its own checks.
+class Ausgabe {
+public:
+    explicit Ausgabe(std::ostream& ziel) : ziel_(ziel) { puffer_.reserve(Stueck * 2); }
+    ~Ausgabe() { Leere(); }
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+
+    Ausgabe& operator<<(std::string_view text) {
+        puffer_ += text;
+        return *this;
+    }
+    Ausgabe& operator<<(const char* text) { return *this << std::string_view(text); }
+    Ausgabe& operator<<(Json json) {
+        HaengeJsonAn(puffer_, json.text);
+        return *this;
+    }
+    Ausgabe& operator<<(std::size_t zahl) { return Zahl(zahl); }
+    Ausgabe& operator<<(int zahl) { return Zahl(zahl); }
+
+    // At the end of each event: a large enough piece goes to the stream.
+    void Zeilenende() {
+        puffer_ += '\n';
+        if (puffer_.size() >= Stueck)
+            Leere();
+    }
+    void Leere() {
+        ziel_.write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+        puffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t Stueck = 1 << 16;
+    template <typename T>
+    Ausgabe& Zahl(T zahl) {
+        char ziffern[24];
+        const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+        puffer_.append(ziffern, ende);
+        return *this;
+    }
+    std::ostream& ziel_;
+    std::string puffer_;
+};
+
 class Lauf {
 public:
     Lauf(Oberflaeche& ui, Bedienung& bedienung, std::ostream& aus) : ui_(ui), bedienung_(bedienung), aus_(aus) {
         drucker_.beiVorgang = [this](const AufzeichnenderDrucker::Vorgang& v) { Druckvorgang(v); };
         drucker_.weiter = &ablauf_;
         drucksystem_.beiPdf = [this](const AufzeichnendesDrucksystem::Pdf& pdf) {
-            aus_ << "{\"event\":\"pdf\",\"file\":" << JsonText(pdf.datei) << ",\"documents\":" << pdf.dokumente.size()
-                 << "}\n";
+            aus_ << "{\"event\":\"pdf\",\"file\":" << Json{pdf.datei} << ",\"documents\":" << pdf.dokumente.size()
+                 << "}";
+            aus_.Zeilenende();
         };
         boxen_.merken = false;
         boxen_.beiBox = [this](const Boxantworten::Box& box) { Box(box); };
@@ -145,13 +198,17 @@ public:
 private:
     void Box(const Boxantworten::Box& box) {
         aus_ << (box.frage ? "{\"event\":\"question\",\"title\":" : "{\"event\":\"message\",\"title\":")
-             << JsonText(box.titel) << ",\"text\":" << JsonText(box.text);
+             << Json{box.titel} << ",\"text\":" << Json{box.text};
         if (box.frage)
             aus_ << ",\"reply\":\"" << (box.ja ? "yes" : "no") << "\"";
-        aus_ << "}\n";
+        aus_ << "}";
+        aus_.Zeilenende();
     }
 
-    void Abgelehnt(const Schritt& s) { aus_ << "{\"event\":\"rejected\",\"step\":" << s.zeile << "}\n"; }
+    void Abgelehnt(const Schritt& s) {
+        aus_ << "{\"event\":\"rejected\",\"step\":" << s.zeile << "}";
+        aus_.Zeilenende();
+    }
 
     // A user action happens only on the front page of a running program.
     std::optional<Seite> Vorderseite(const Schritt& s) {
@@ -164,7 +221,8 @@ private:
         bedienung_.Aufraeumen();
         if (dialog_->Beendet() && !endeGemeldet_) {
             endeGemeldet_ = true;
-            aus_ << "{\"event\":\"end\"}\n";
+            aus_ << "{\"event\":\"end\"}";
+            aus_.Zeilenende();
         }
     }
 
@@ -195,17 +253,20 @@ private:
     void Druckvorgang(const AufzeichnenderDrucker::Vorgang& v) {
         using A = AufzeichnenderDrucker::Vorgang::Vorgangsart;
         if (v.art == A::Eintrag) {
-            aus_ << "{\"event\":\"print\",\"item\":" << JsonText(v.eintrag) << "}\n";
+            aus_ << "{\"event\":\"print\",\"item\":" << Json{v.eintrag} << "}";
+            aus_.Zeilenende();
         } else if (v.art == A::Dokumentende) {
-            aus_ << "{\"event\":\"end-document\"}\n";
+            aus_ << "{\"event\":\"end-document\"}";
+            aus_.Zeilenende();
         } else {
-            aus_ << "{\"event\":\"page-image\",\"page\":" << JsonText(SeitenName(v.bild.seite)) << ",\"labels\":{";
+            aus_ << "{\"event\":\"page-image\",\"page\":" << Json{SeitenName(v.bild.seite)} << ",\"labels\":{";
             bool erstes = true;
             for (const auto& [name, text] : v.bild.labels) {
-                aus_ << (erstes ? "" : ",") << JsonText(name) << ":" << JsonText(text);
+                aus_ << (erstes ? "" : ",") << Json{name} << ":" << Json{text};
                 erstes = false;
             }
-            aus_ << "}}\n";
+            aus_ << "}}";
+            aus_.Zeilenende();
         }
     }
 
@@ -214,16 +275,20 @@ private:
         aus_ << "{\"event\":\"state\",\"answers\":[";
         for (int q = ErsteFrage; q <= LetzteFrage; ++q)
             aus_ << (q > 1 ? "," : "") << static_cast<int>(a[q]);
-        aus_ << "],\"beschreibung\":" << JsonText(erhebung_.beschreibung)
-             << ",\"massnahmen\":" << JsonText(erhebung_.massnahmen) << ",\"front\":";
+        aus_ << "],\"beschreibung\":" << Json{erhebung_.beschreibung}
+             << ",\"massnahmen\":" << Json{erhebung_.massnahmen} << ",\"front\":";
         const auto vorne = dialog_->Beendet() ? std::nullopt : dialog_->VordersteSeite();
-        aus_ << (vorne ? JsonText(SeitenName(*vorne)) : "null") << ",\"pages\":[";
+        if (vorne)
+            aus_ << Json{SeitenName(*vorne)};
+        else
+            aus_ << "null";
+        aus_ << ",\"pages\":[";
         bool erste = true;
         for (int i = 0; i < SeitenAnzahl && !dialog_->Beendet(); ++i) {
             const auto seite = static_cast<Seite>(i);
             if (!ui_.Existiert(seite))
                 continue;
-            aus_ << (erste ? "" : ",") << "{\"name\":" << JsonText(SeitenName(seite))
+            aus_ << (erste ? "" : ",") << "{\"name\":" << Json{SeitenName(seite)}
                  << ",\"visible\":" << (ui_.Sichtbar(seite) ? "true" : "false");
             erste = false;
             if (IstFragebogen(seite)) {
@@ -232,26 +297,27 @@ private:
                 for (const auto& e : Aufbau(seite).elemente) {
                     if (e.art != Elementart::Option || !ui_.Gewaehlt(seite, e.name))
                         continue;
-                    aus_ << (erstesGewaehlt ? "" : ",") << JsonText(e.name);
+                    aus_ << (erstesGewaehlt ? "" : ",") << Json{e.name};
                     erstesGewaehlt = false;
                 }
                 aus_ << "]";
             } else if (seite == Seite::Auswertung) {
                 using namespace auswertung;
-                aus_ << ",\"heading\":" << JsonText(ui_.Text(seite, Ueberschrift))
-                     << ",\"text\":" << JsonText(ui_.Text(seite, Ergebnis)) << ",\"switch\":"
-                     << JsonText(ui_.ElementSichtbar(seite, KnopfMassnahmen) ? KnopfMassnahmen : KnopfBeschreibung);
+                aus_ << ",\"heading\":" << Json{ui_.Text(seite, Ueberschrift)}
+                     << ",\"text\":" << Json{ui_.Text(seite, Ergebnis)} << ",\"switch\":"
+                     << Json{ui_.ElementSichtbar(seite, KnopfMassnahmen) ? KnopfMassnahmen : KnopfBeschreibung};
             } else if (seite == Seite::Antwortenuebersicht) {
-                aus_ << ",\"text\":" << JsonText(ui_.Text(seite, uebersicht::TextLabel));
+                aus_ << ",\"text\":" << Json{ui_.Text(seite, uebersicht::TextLabel)};
             }
             aus_ << "}";
         }
-        aus_ << "]}\n";
+        aus_ << "]}";
+        aus_.Zeilenende();
     }
 
     Oberflaeche& ui_;
     Bedienung& bedienung_;
-    std::ostream& aus_;
+    Ausgabe aus_;
     Erhebung erhebung_;
     AufzeichnendesDrucksystem drucksystem_;
     Druckablauf ablauf_{drucksystem_, ui_};
