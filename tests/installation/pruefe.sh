@@ -73,7 +73,10 @@ paket)  # BUILD OUTDIR ID VERSION
 
 ohne-anzeige)  # PROGRAM
     prog="$2"
-    for anzeige in "" ":97"; do
+    # A display number that no X server uses here (no socket, no lock file).
+    frei=90
+    while [ -e "/tmp/.X11-unix/X$frei" ] || [ -e "/tmp/.X$frei-lock" ]; do frei=$((frei + 1)); done
+    for anzeige in "" ":$frei"; do
         set +e
         if [ -n "$anzeige" ]; then umgebung=(DISPLAY="$anzeige"); else umgebung=(-u DISPLAY); fi
         ausgabe="$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "${umgebung[@]}" "$prog" 2>&1)"
