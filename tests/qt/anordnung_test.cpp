@@ -417,8 +417,8 @@ TEST(LangeTexte, KopiertWirdDerTextMitDenZeilenendenDerPlattform) {
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), erwartet.toStdString());
         EXPECT_EQ(ui.Text(seite, label), text);
 
-        // A part of a line, and from a question into its answer: the cells whole, the
-        // separator between them included.
+        // A part of a line, and from a question into its answer: what is shown selected,
+        // with the separator between them.
         if (seite == Seite::Antwortenuebersicht) {
             feld->setTextCursor(feld->document()->find(QStringLiteral("Kernbohrung")));
             feld->copy();
@@ -427,7 +427,7 @@ TEST(LangeTexte, KopiertWirdDerTextMitDenZeilenendenDerPlattform) {
             auswahl.setPosition(feld->document()->find(QStringLiteral("ja")).selectionEnd(), QTextCursor::KeepAnchor);
             feld->setTextCursor(auswahl);
             feld->copy();
-            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Gibt es Ergebnisse einer Kernbohrung?    ja");
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Kernbohrung?    ja");
         }
         // Qt's own context menu, in German: copy and select all, nothing that edits.
         QStringList eintraege;
@@ -476,16 +476,39 @@ TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
         EXPECT_EQ(links("ja"), links("bedeutende"));
         EXPECT_GT(links("ja"), links("Auflandung im"));
         EXPECT_EQ(links("Ausgewertete"), links("Ergiebigkeits"));
-        // Where the long question wraps, its next line stands under the question text.
+        // Where the long question wraps, the text of its next line stands under the
+        // question text.
         if (stelle("Brunnenherstellung?").top() > stelle("Ausgewertete").top()) {
             QTextCursor ende = feld->document()->find(QStringLiteral("Brunnenherstellung?"));
             ende.setPosition(ende.selectionStart());
             ende.movePosition(QTextCursor::StartOfLine);
+            while (feld->document()->characterAt(ende.position()).isSpace())
+                ende.movePosition(QTextCursor::NextCharacter);
             EXPECT_EQ(feld->cursorRect(ende).left(), links("Ausgewertete"));
         } else {
             EXPECT_EQ(breite, 1366);  // fits on one line only on the wide page
         }
         EXPECT_EQ(links("Auflandung im"), links("Ausgewertete"));
+        // A long answer goes on in the answers' column; the row is copied as it stands
+        // in the text, also where its question's and answer's lines alternate.
+        QTextCursor antwortEnde(feld->document());
+        antwortEnde.movePosition(QTextCursor::End);
+        antwortEnde = feld->document()->find(QStringLiteral("Auflandung"), antwortEnde, QTextDocument::FindBackward);
+        QTextCursor wortAnfang = antwortEnde;
+        wortAnfang.setPosition(antwortEnde.selectionStart());
+        const QRect letztesWort = feld->cursorRect(wortAnfang);
+        EXPECT_GE(letztesWort.left(), links("bedeutende"));
+        if (breite == 640) {
+            EXPECT_GT(letztesWort.top(), stelle("bedeutende").top());  // the answer wraps there
+        }
+        QTextCursor zeile = feld->document()->find(QStringLiteral("Auflandung im"));
+        zeile.setPosition(zeile.selectionStart());
+        zeile.setPosition(antwortEnde.selectionEnd(), QTextCursor::KeepAnchor);
+        feld->setTextCursor(zeile);
+        feld->copy();
+        // (The text's last line: up to the document's end takes its line end along.)
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+                  "Auflandung im Brunnentiefsten:    bedeutende bzw. mächtige Auflandung\n");
     }
 }
 

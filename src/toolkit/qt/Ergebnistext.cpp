@@ -1,14 +1,16 @@
 #include "toolkit/qt/Ergebnistext.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextTable>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -104,26 +106,18 @@ void Ergebnistext::changeEvent(QEvent* event) {
 void Ergebnistext::SetzeText(const QString& text) {
     text_ = text;
     abschnitte_.clear();
-    fragen_.clear();
-    tabelle_ = nullptr;
     document()->clear();
-    if (form_ == Form::Uebersicht)
+    if (form_ == Form::Uebersicht) {
+        Miss();
         BaueUebersicht();
-    else
+    } else {
         BaueAbsaetze();
+    }
     // The new text shows from its top, whatever was scrolled before.
     QTextCursor anfang(document());
     setTextCursor(anfang);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-}
-
-void Ergebnistext::Fuege(QTextCursor& cursor, const QString& text, int anfang, int laenge) {
-    // Empty lines and cells get a run too, so that every position of the document has
-    // its place in the text.
-    abschnitte_.push_back({cursor.position(), anfang, laenge});
-    if (laenge > 0)
-        cursor.insertText(text.mid(anfang, laenge));
 }
 
 void Ergebnistext::BaueAbsaetze() {
@@ -151,119 +145,215 @@ void Ergebnistext::BaueAbsaetze() {
     cursor.insertText(alles);
 }
 
-void Ergebnistext::BaueUebersicht() {
-    // One table: number and question of each question line in one column, its answer in
-    // a second, so that the answers stand one below the other; every other line (block
-    // headings, blank lines) spans the row. A wrapped question goes on under its question
-    // text (its paragraph hangs by the width of its number), and the numbers stand right-
-    // aligned as their blanks show as figure spaces, as wide as a digit. Two columns
-    // rather than three: the table's layout handles every cell many times over.
-    const auto zeilen = Zeilen(text_);
-    if (zeilen.empty())
-        return;
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    QTextTableFormat tabelle;
-    tabelle.setBorder(0);
-    tabelle.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-    tabelle.setCellPadding(0);
-    tabelle.setCellSpacing(0);
-    tabelle.setMargin(0);
-    auto* t = cursor.insertTable(static_cast<int>(zeilen.size()), 2, tabelle);
-
-    QTextTableCellFormat frageZelle;
-    frageZelle.setRightPadding(Abstand());
+void Ergebnistext::Miss() {
     // The widths of the columns' texts, summed from the advances of their characters
     // (each looked up once): shaping every line for it would cost as much as laying the
-    // text out once more. Kerning only makes the texts narrower. Measured in the
-    // document's font, so that a hanging indent is its number's width as laid out.
+    // text out once more. The document's font takes its glyphs without shaping, so the
+    // sums are the widths it lays out. Measured in the document's font, so that a
+    // hanging indent is its number's width as laid out.
     const QFontMetricsF masse(document()->defaultFont());
-    QHash<QChar, qreal> vorschub;
-    const auto breite = [&](int anfang, int ende) {
-        qreal summe = 0;
-        for (int i = anfang; i < ende; ++i) {
-            auto it = vorschub.find(text_[i]);
-            if (it == vorschub.end())
-                it = vorschub.insert(text_[i], masse.horizontalAdvance(text_[i]));
-            summe += *it;
-        }
-        return summe;
-    };
+    vorschub_.clear();
+    fragezeilen_.clear();
     nummerBreite_ = frageBreite_ = antwortBreite_ = 0;
-    QString nummer;
-
-    for (int r = 0; r < static_cast<int>(zeilen.size()); ++r) {
-        const Zeile z = zeilen[static_cast<std::size_t>(r)];
-        Fragezeile f;
-        if (!AlsFragezeile(text_, z, f)) {
-            t->mergeCells(r, 0, 1, 2);
-            cursor = t->cellAt(r, 0).firstCursorPosition();
-            Fuege(cursor, text_, z.anfang, z.laenge);
+    for (const Zeile z : Zeilen(text_)) {
+        Fragezeile f{};
+        const bool frage = AlsFragezeile(text_, z, f);
+        fragezeilen_.push_back({z.anfang, z.laenge, frage, f.nummer, f.frage, f.trenner, f.antwort, {}, 0});
+        if (!frage)
             continue;
-        }
-        nummer = text_.mid(f.nummer, f.frage - f.nummer);
+        QString nummer = text_.mid(f.nummer, f.frage - f.nummer);
         for (QChar& c : nummer) {
             if (c != u' ')
                 break;
             c = QChar(0x2007);
         }
-        const qreal nummerBreite = masse.horizontalAdvance(nummer);
-        auto frage = t->cellAt(r, 0);
-        frage.setFormat(frageZelle);
-        cursor = frage.firstCursorPosition();
-        QTextBlockFormat haengend;
-        haengend.setLeftMargin(nummerBreite);
-        haengend.setTextIndent(-nummerBreite);
-        cursor.setBlockFormat(haengend);
-        // Number and question are one run: the figure spaces stand for the blanks.
-        abschnitte_.push_back({cursor.position(), f.nummer, f.trenner - f.nummer});
-        fragen_.push_back({r, cursor.position() + f.frage - f.nummer});
-        cursor.insertText(nummer + text_.mid(f.frage, f.trenner - f.frage));
-        cursor = t->cellAt(r, 1).firstCursorPosition();
-        Fuege(cursor, text_, f.antwort, z.anfang + z.laenge - f.antwort);
-        nummerBreite_ = std::max(nummerBreite_, nummerBreite);
-        frageBreite_ = std::max(frageBreite_, breite(f.frage, f.trenner));
-        antwortBreite_ = std::max(antwortBreite_, breite(f.antwort, z.anfang + z.laenge));
+        fragezeilen_.back().nummerText = nummer;
+        fragezeilen_.back().nummerBreite = masse.horizontalAdvance(nummer);
+        nummerBreite_ = std::max(nummerBreite_, fragezeilen_.back().nummerBreite);
+        frageBreite_ = std::max(frageBreite_, Breite(f.frage, f.trenner));
+        antwortBreite_ = std::max(antwortBreite_, Breite(f.antwort, z.anfang + z.laenge));
     }
-    tabelle_ = t;
-    SetzeSpalten();
-    cursor.endEditBlock();
+}
+
+qreal Ergebnistext::Breite(int anfang, int ende) const {
+    qreal summe = 0;
+    for (int i = anfang; i < ende; ++i) {
+        auto it = vorschub_.constFind(text_[i]);
+        if (it == vorschub_.cend())
+            it = vorschub_.insert(text_[i], QFontMetricsF(document()->defaultFont()).horizontalAdvance(text_[i]));
+        summe += *it;
+    }
+    return summe;
+}
+
+Ergebnistext::Spalten Ergebnistext::SpaltenFuer(int viewportBreite) const {
+    // The questions as wide as the longest one (a few pixels to spare) where that
+    // leaves the answers their room (the longest answer, at most a third of the width);
+    // the answers stand after them with a gap and take the rest. Not shown yet (the
+    // width is not the page's), nothing wraps.
+    Spalten s;
+    const qreal nummer = std::ceil(nummerBreite_);
+    const qreal abstand = Abstand();
+    const qreal verfuegbar = isVisible() ? viewportBreite - 2 * document()->documentMargin() : 0;
+    qreal frage = std::ceil(frageBreite_) + 4;
+    if (verfuegbar > 0) {
+        const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
+        frage = std::floor(std::max(abstand + 1, std::min(frage, verfuegbar - nummer - abstand - antwort)));
+        s.frageBreite = frage;
+        s.antwortBreite = std::max(abstand, verfuegbar - nummer - frage - abstand);
+    }
+    s.antwortX = nummer + frage + abstand;
+    return s;
+}
+
+std::vector<std::pair<int, int>> Ergebnistext::Umbrechen(int anfang, int ende, qreal breite) const {
+    // Greedy by words: a line ends before the word that would pass the width; a word
+    // longer than the width stands on a line of its own. The blank at a line end is
+    // left out of both lines.
+    std::vector<std::pair<int, int>> zeilen;
+    if (breite <= 0)
+        return {{anfang, ende}};
+    int zeile = anfang;
+    qreal bisher = 0;  // width of the line up to the end of its last whole word
+    int letzteLuecke = -1;
+    qreal bisLuecke = 0;
+    for (int i = anfang; i < ende; ++i) {
+        if (text_[i] == u' ' && i > zeile) {
+            letzteLuecke = i;
+            bisLuecke = bisher;
+        }
+        bisher += Breite(i, i + 1);
+        if (bisher > breite && letzteLuecke > zeile) {
+            zeilen.push_back({zeile, letzteLuecke});
+            zeile = letzteLuecke + 1;
+            bisher -= bisLuecke + Breite(letzteLuecke, letzteLuecke + 1);
+            letzteLuecke = -1;
+        }
+    }
+    zeilen.push_back({zeile, ende});
+    return zeilen;
+}
+
+void Ergebnistext::BaueUebersicht() {
+    // One paragraph a line. A question line is its number, the question, a tab to the
+    // answers' column and the answer: the answers stand one below the other, and the
+    // numbers right-aligned as their blanks show as figure spaces, as wide as a digit.
+    // Where a question or its answer is wider than its column, it is wrapped here, at
+    // its blanks, into lines of the paragraph (separated by line separators) that begin
+    // with a tab to the questions' or two to the answers' column: a wrapped question
+    // goes on under its question text, a wrapped answer under its answer. (Tab stops
+    // count from the start of each line.) Plain paragraphs rather than a table: a
+    // table's layout handles every cell many times over.
+    const Spalten spalten = SpaltenFuer(viewport()->width());
+    gebauteSpalten_ = spalten;
+    QTextBlockFormat frageFormat;
+    frageFormat.setTabPositions({QTextOption::Tab(nummerBreite_, QTextOption::LeftTab),
+                                 QTextOption::Tab(spalten.antwortX, QTextOption::LeftTab)});
+    QString alles;
+    alles.reserve(text_.size() + 64);
+    std::vector<int> frageAbsaetze;
+    int position = 0;
+    const auto Lauf = [&](int anfang, int ende) {
+        abschnitte_.push_back({position, anfang, ende - anfang});
+        alles += QStringView(text_).mid(anfang, ende - anfang);
+        position += ende - anfang;
+    };
+    const auto Zeichen = [&](QChar c) {
+        alles += c;
+        ++position;
+    };
+    for (std::size_t absatz = 0; absatz < fragezeilen_.size(); ++absatz) {
+        const Zeileninfo& z = fragezeilen_[absatz];
+        if (absatz > 0)
+            Zeichen(QChar::ParagraphSeparator);
+        if (!z.frage) {
+            Lauf(z.anfang, z.anfang + z.laenge);
+            continue;
+        }
+        frageAbsaetze.push_back(static_cast<int>(absatz));
+        const auto fragen = Umbrechen(z.fragebeginn, z.trenner, spalten.frageBreite);
+        const auto antworten = Umbrechen(z.antwort, z.anfang + z.laenge, spalten.antwortBreite);
+        // Number and the question's first line are one run: the figure spaces stand for
+        // the blanks.
+        abschnitte_.push_back({position, z.nummer, fragen.front().second - z.nummer});
+        alles += z.nummerText;
+        alles += QStringView(text_).mid(z.fragebeginn, fragen.front().second - z.fragebeginn);
+        position += fragen.front().second - z.nummer;
+        for (std::size_t k = 0; k < std::max(fragen.size(), antworten.size()); ++k) {
+            if (k > 0) {
+                Zeichen(QChar::LineSeparator);
+                Zeichen(u'\t');
+                if (k < fragen.size())
+                    Lauf(fragen[k].first, fragen[k].second);
+                else if (k < antworten.size())
+                    Zeichen(u'\t');
+            }
+            if (k < antworten.size()) {
+                if (k == 0 || k < fragen.size())
+                    Zeichen(u'\t');
+                Lauf(antworten[k].first, antworten[k].second);
+            }
+        }
+    }
+    QTextCursor cursor(document());
+    cursor.insertText(alles);
+    // The question lines' tab stops, paragraph by paragraph (the layout is done when the
+    // text is shown).
+    QTextBlock block = document()->begin();
+    int nummer = 0;
+    for (const int absatz : frageAbsaetze) {
+        for (; nummer < absatz && block.isValid(); ++nummer)
+            block = block.next();
+        QTextCursor(block).setBlockFormat(frageFormat);
+    }
 }
 
 qreal Ergebnistext::Abstand() const { return 2 * fontMetrics().horizontalAdvance(u'M'); }
 
-void Ergebnistext::SetzeSpalten() {
-    // The questions as wide as the longest one with its number that leaves the answers
-    // their room (the longest answer, at most a third of the width); the answers take the
-    // rest (else the table shares the rest out among the columns).
-    const qreal verfuegbar = viewport()->width() - 2 * document()->documentMargin();
-    if (!tabelle_ || verfuegbar <= 0)
+void Ergebnistext::PasseSpaltenAn() {
+    // A new width that changes a column or a wrap builds the summary anew, keeping the
+    // caret, the selection and the scroll position.
+    if (form_ != Form::Uebersicht || text_.isEmpty())
         return;
-    const qreal nummer = std::ceil(nummerBreite_);
-    const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
-    const qreal frage =
-        std::floor(std::max(Abstand() + 1, std::min(std::ceil(frageBreite_) + 4, verfuegbar - nummer - antwort)));
-    // As shares of the width: fixed lengths would be scaled once more on a scaled screen.
-    QTextTableFormat format = tabelle_->format();
-    const auto anteil = [&](qreal breite) {
-        return QTextLength(QTextLength::PercentageLength, std::round(1000 * breite / verfuegbar) / 10);
-    };
-    const QTextLength f = anteil(nummer + frage);
-    const QList<QTextLength> spalten = {
-        f, QTextLength(QTextLength::PercentageLength, std::max<qreal>(0, 100 - f.rawValue()))};
-    if (format.columnWidthConstraints() == spalten)
+    const Spalten spalten = SpaltenFuer(viewport()->width());
+    if (spalten == gebauteSpalten_)
         return;
-    format.setColumnWidthConstraints(spalten);
-    tabelle_->setFormat(format);
+    const QTextCursor alt = textCursor();
+    const int anker = Textstelle(alt.anchor(), true);
+    const int stelle = Textstelle(alt.position(), true);
+    const int rollen = verticalScrollBar()->value();
+    abschnitte_.clear();
+    document()->clear();
+    BaueUebersicht();
+    QTextCursor neu(document());
+    neu.setPosition(Dokumentstelle(anker));
+    neu.setPosition(Dokumentstelle(stelle), QTextCursor::KeepAnchor);
+    setTextCursor(neu);
+    verticalScrollBar()->setValue(rollen);
+}
+
+int Ergebnistext::Dokumentstelle(int textstelle) const {
+    // The shown position of a text index: in the run that holds it, else the start of
+    // the next run.
+    for (const Abschnitt& a : abschnitte_)
+        if (textstelle >= a.text && textstelle <= a.text + a.laenge)
+            return a.dokument + textstelle - a.text;
+    for (const Abschnitt& a : abschnitte_)
+        if (a.text > textstelle)
+            return a.dokument;
+    QTextCursor ende(document());
+    ende.movePosition(QTextCursor::End);
+    return ende.position();
 }
 
 void Ergebnistext::resizeEvent(QResizeEvent* event) {
-    SetzeSpalten();
+    // Before the text edit lays the document out at the new width.
+    PasseSpaltenAn();
     QTextEdit::resizeEvent(event);
 }
 
 int Ergebnistext::Textstelle(int dokumentPosition, bool anfang) const {
-    // The run that holds the position; between runs (cell and paragraph borders) the
+    // The run that holds the position; between runs (tabs, line and paragraph breaks) the
     // start of a selection moves on to the next run, its end back to the previous one.
     const auto nach =
         std::upper_bound(abschnitte_.begin(), abschnitte_.end(), dokumentPosition, [](int p, const Abschnitt& a) {
@@ -283,27 +373,25 @@ int Ergebnistext::Textstelle(int dokumentPosition, bool anfang) const {
 
 QMimeData* Ergebnistext::createMimeDataFromSelection() const {
     const QTextCursor auswahl = textCursor();
-    int anfang = auswahl.selectionStart();
-    int schluss = auswahl.selectionEnd();
-    if (auswahl.hasComplexSelection() && tabelle_) {
-        const int begonnen = std::min(auswahl.anchor(), auswahl.position());
-        // A selection over several cells takes them whole: from the first cell's start
-        // to the last cell's end.
-        int zeile, zeilen, spalte, spalten;
-        auswahl.selectedTableCells(&zeile, &zeilen, &spalte, &spalten);
-        anfang = tabelle_->cellAt(zeile, spalte).firstPosition();
-        // Begun in a question, the question's cell is taken without its number.
-        const auto frage =
-            std::lower_bound(fragen_.begin(), fragen_.end(), zeile, [](const Frage& a, int z) { return a.zeile < z; });
-        if (spalte == 0 && frage != fragen_.end() && frage->zeile == zeile && begonnen >= frage->dokument)
-            anfang = frage->dokument;
-        schluss = tabelle_->cellAt(zeile + zeilen - 1, spalte + spalten - 1).lastPosition();
-    }
+    const int anfang = auswahl.selectionStart();
+    const int schluss = auswahl.selectionEnd();
     QTextCursor ende(document());
     ende.movePosition(QTextCursor::End);
     // From the document's start or to its end takes the text's first or last line end too.
-    const int von = anfang == 0 ? 0 : Textstelle(anfang, true);
-    const int bis = schluss >= ende.position() ? static_cast<int>(text_.size()) : Textstelle(schluss, false);
+    // Otherwise from the first to the last character of the text that is shown selected
+    // (a wrapped answer's lines stand between its question's lines).
+    int von = static_cast<int>(text_.size()), bis = 0;
+    for (const Abschnitt& a : abschnitte_) {
+        const int erster = std::max(anfang, a.dokument), hinter = std::min(schluss, a.dokument + a.laenge);
+        if (erster < hinter) {
+            von = std::min(von, a.text + erster - a.dokument);
+            bis = std::max(bis, a.text + hinter - a.dokument);
+        }
+    }
+    if (anfang == 0)
+        von = 0;
+    if (schluss >= ende.position())
+        bis = static_cast<int>(text_.size());
     QString kopie = bis > von ? text_.mid(von, bis - von) : QString();
 #ifndef Q_OS_WIN
     kopie.replace(ZeilenEnde, QStringLiteral("\n"));
@@ -314,21 +402,15 @@ QMimeData* Ergebnistext::createMimeDataFromSelection() const {
 }
 
 int Ergebnistext::SchnittKante() const {
-    // The top of the highest line that the bottom edge cuts, looked for at a few places
-    // across the width (the summary's columns wrap differently); the paragraphs stand in
-    // one column, where every place finds the same line, and the first, near the left
-    // edge, always lies within a line's text.
+    // The top of the line that the bottom edge cuts, looked for near the left edge: the
+    // lines run across the whole width (the summary's columns are lines of one
+    // paragraph), and there every line has its text.
     const int hoehe = viewport()->height();
     const int breite = viewport()->width();
-    const int stellen = form_ == Form::Absaetze ? 1 : 8;
-    int kante = hoehe;
-    for (int i = 0; i < stellen; ++i) {
-        const QPoint punkt(breite * (2 * i + 1) / 16, hoehe - 1);
-        const QRect zeile = cursorRect(cursorForPosition(punkt));
-        if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe)
-            kante = std::min(kante, zeile.top());
-    }
-    return kante;
+    const QRect zeile = cursorRect(cursorForPosition(QPoint(breite / 16, hoehe - 1)));
+    if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe)
+        return zeile.top();
+    return hoehe;
 }
 
 void Ergebnistext::paintEvent(QPaintEvent* event) {

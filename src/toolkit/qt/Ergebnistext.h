@@ -48,25 +48,41 @@ private:
         int text;      // first index in the text
         int laenge;
     };
-    // Where the question of a summary row begins in the shown document.
-    struct Frage {
-        int zeile;
-        int dokument;
+    // A line of the text, and for a summary question line its parts (indices into the
+    // text) and its number as shown.
+    struct Zeileninfo {
+        int anfang, laenge;
+        bool frage;
+        int nummer, fragebeginn, trenner, antwort;
+        QString nummerText;
+        qreal nummerBreite = 0;
     };
-    void Fuege(class QTextCursor& cursor, const QString& text, int anfang, int laenge);
+    // Where the summary's columns stand and how wide their texts may run (0: no limit).
+    struct Spalten {
+        qreal antwortX = 0;
+        qreal frageBreite = 0, antwortBreite = 0;
+        bool operator==(const Spalten&) const = default;
+    };
     void BaueAbsaetze();
+    void Miss();
+    qreal Breite(int anfang, int ende) const;
+    Spalten SpaltenFuer(int viewportBreite) const;
+    // The lines [first, end) that the text's characters [anfang, ende) are wrapped into.
+    std::vector<std::pair<int, int>> Umbrechen(int anfang, int ende, qreal breite) const;
     void BaueUebersicht();
+    void PasseSpaltenAn();
     int Textstelle(int dokumentPosition, bool anfang) const;
+    int Dokumentstelle(int textstelle) const;
     int SchnittKante() const;
     qreal Abstand() const;
-    void SetzeSpalten();
     void SetzeSchrift();
 
     Form form_;
     QString text_;
     std::vector<Abschnitt> abschnitte_;
-    std::vector<Frage> fragen_;                                     // by row
-    class QTextTable* tabelle_ = nullptr;                           // the summary's table, owned by the document
+    std::vector<Zeileninfo> fragezeilen_;                           // the summary's lines
+    Spalten gebauteSpalten_;                                        // those the summary was built for
+    mutable QHash<QChar, qreal> vorschub_;                          // advance of each character
     qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest number, question, answer
 };
 

@@ -237,10 +237,7 @@ void QtSeite::PruefeOption(std::string_view name) const {
     for (const auto& e : Aufbau(seite_).elemente)
         if (e.name == name && e.art == Elementart::Option)
             return;
-    qFatal("page %s has no option button %.*s",
-           qPrintable(objectName()),
-           static_cast<int>(name.size()),
-           name.data());
+    qFatal("page %s has no option button %.*s", qPrintable(objectName()), static_cast<int>(name.size()), name.data());
 }
 
 // A page not built yet has no option chosen.
