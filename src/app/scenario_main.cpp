@@ -9,16 +9,42 @@
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Uebersetzung.h"
 #endif
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
+#ifdef QUELLWART_QT_LAEUFER
+#include <unistd.h>
+
+#include <climits>
+#endif
 
 #include "app/scenario/Szenario.h"
 #include "toolkit/memory/SpeicherOberflaeche.h"
 
-#ifdef QUELLWART_MIT_QT
 namespace {
+
+#ifdef QUELLWART_QT_LAEUFER
+// Runs the runner with the Qt back end, which lies beside this program, with the same
+// arguments; returns only when it cannot be run.
+int SpieleMitQt(char** argv) {
+    char selbst[PATH_MAX];
+    const ssize_t laenge = readlink("/proc/self/exe", selbst, sizeof selbst - 1);
+    if (laenge <= 0) {
+        std::cerr << "quellwart-scenario: cannot find its own folder: " << std::strerror(errno) << "\n";
+        return 2;
+    }
+    std::string pfad(selbst, static_cast<std::size_t>(laenge));
+    pfad = pfad.substr(0, pfad.rfind('/') + 1) + QUELLWART_QT_LAEUFER;
+    argv[0] = pfad.data();
+    execv(pfad.c_str(), argv);
+    std::cerr << "quellwart-scenario: cannot run " << pfad << ": " << std::strerror(errno) << "\n";
+    return 2;
+}
+#endif
+
+#ifdef QUELLWART_MIT_QT
 // The offscreen platform reports every window operation it cannot carry out (raising,
 // size hints); those notes say nothing about the scenario and are dropped.
 void Meldungsfilter(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
@@ -27,8 +53,9 @@ void Meldungsfilter(QtMsgType typ, const QMessageLogContext& kontext, const QStr
         return;
     std::cerr << qPrintable(qFormatLogMessage(typ, kontext, text)) << "\n";
 }
-}  // namespace
 #endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The runner writes through std::cout only, and reads its files with stdio.
@@ -73,6 +100,9 @@ int main(int argc, char** argv) {
         },
         std::cout,
         std::cerr);
+#elif defined(QUELLWART_QT_LAEUFER)
+    std::cout.flush();
+    return SpieleMitQt(argv);
 #else
     std::cerr << "quellwart-scenario: this build has no Qt back end\n";
     return 2;

@@ -1,9 +1,8 @@
 #include "dialogue/Eingaberegeln.h"
 
-#include <unordered_map>
-
 #include "dialogue/Dialog.h"
 #include "dialogue/EingaberegelnSeiten.h"
+#include "model/Namensindex.h"
 
 namespace quellwart {
 
@@ -69,14 +68,17 @@ Eingaberegel StandardregelFuer(int frage) {
 }
 
 // Option -> handler for every option of the catalogue.
-const std::unordered_map<std::string_view, Eingaberegel>& Regeltabelle() {
+const Namensindex<Eingaberegel>& Regeltabelle() {
     static const auto tabelle = [] {
-        std::unordered_map<std::string_view, Eingaberegel> t;
+        Namensindex<Eingaberegel> t;
         for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage)
-            for (const auto& option : Frage(frage).optionen)
-                t[option.name] = StandardregelFuer(frage);
-        for (const Regelausnahme& ausnahme : Regelausnahmen)
-            t[OptionMitCode(ausnahme.frage, ausnahme.code)] = ausnahme.regel;
+            for (const auto& option : Frage(frage).optionen) {
+                Eingaberegel regel = StandardregelFuer(frage);
+                for (const Regelausnahme& ausnahme : Regelausnahmen)
+                    if (ausnahme.frage == frage && OptionMitCode(frage, ausnahme.code) == option.name)
+                        regel = ausnahme.regel;
+                t.Fuege(option.name, regel);
+            }
         return t;
     }();
     return tabelle;
@@ -85,10 +87,8 @@ const std::unordered_map<std::string_view, Eingaberegel>& Regeltabelle() {
 }  // namespace
 
 Eingaberegel RegelFuer(std::string_view option) {
-    const auto it = Regeltabelle().find(option);
-    if (it == Regeltabelle().end())
-        return nullptr;
-    return it->second;
+    const Eingaberegel* regel = Regeltabelle().Finde(option);
+    return regel ? *regel : nullptr;
 }
 
 void WendeEingaberegelAn(Dialog& dialog, const OptionOrt& ort) { RegelFuer(ort.option->name)(dialog, ort); }

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cassert>
-#include <unordered_map>
 #include <vector>
+
+#include "model/Namensindex.h"
 
 namespace quellwart {
 
@@ -411,16 +412,15 @@ int FragebogenVonFrage(int frage) {
 
 std::optional<OptionOrt> FindeOption(std::string_view name) {
     static const auto index = [] {
-        std::unordered_map<std::string_view, OptionOrt> m;
+        Namensindex<OptionOrt> m;
         for (int q = ErsteFrage; q <= LetzteFrage; ++q)
             for (const auto& o : Fragen[static_cast<std::size_t>(q)].optionen)
-                m.emplace(o.name, OptionOrt{&Fragen[static_cast<std::size_t>(q)], &o});
+                m.Fuege(o.name, OptionOrt{&Fragen[static_cast<std::size_t>(q)], &o});
         return m;
     }();
-    const auto it = index.find(name);
-    if (it == index.end())
-        return std::nullopt;
-    return it->second;
+    if (const OptionOrt* ort = index.Finde(name))
+        return *ort;
+    return std::nullopt;
 }
 
 std::string_view OptionCaption(std::string_view name) {

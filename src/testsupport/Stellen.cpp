@@ -1,27 +1,25 @@
 #include "testsupport/Stellen.h"
 
 #include <array>
-#include <unordered_map>
 
 #include "dialogue/Seitenaufbau.h"
+#include "model/Namensindex.h"
 
 namespace quellwart {
 
 std::optional<std::size_t> Stelle(Seite seite, std::string_view element) {
     static const auto stellen = [] {
-        std::array<std::unordered_map<std::string_view, std::size_t>, SeitenAnzahl> alle;
+        std::array<Namensindex<std::size_t>, SeitenAnzahl> alle;
         for (std::size_t i = 0; i < alle.size(); ++i) {
             const auto& elemente = Aufbau(static_cast<Seite>(i)).elemente;
             for (std::size_t k = 0; k < elemente.size(); ++k)
-                alle[i].emplace(elemente[k].name, k);
+                alle[i].Fuege(elemente[k].name, k);
         }
         return alle;
     }();
-    const auto& seitenstellen = stellen[static_cast<std::size_t>(seite)];
-    const auto it = seitenstellen.find(element);
-    if (it == seitenstellen.end())
-        return std::nullopt;
-    return it->second;
+    if (const std::size_t* stelle = stellen[static_cast<std::size_t>(seite)].Finde(element))
+        return *stelle;
+    return std::nullopt;
 }
 
 }  // namespace quellwart
