@@ -189,18 +189,20 @@ qreal Ergebnistext::Breite(int anfang, int ende) const {
 Ergebnistext::Spalten Ergebnistext::SpaltenFuer(int viewportBreite) const {
     // The questions as wide as the longest one (a few pixels to spare) where that
     // leaves the answers their room (the longest answer, at most a third of the width);
-    // the answers stand after them with a gap and take the rest. Not shown yet (the
-    // width is not the page's), nothing wraps.
+    // the answers stand after them with a gap and take the rest. A column wraps only
+    // where its longest text does not fit; before the widget has had its first size,
+    // nothing wraps.
     Spalten s;
     const qreal nummer = std::ceil(nummerBreite_);
     const qreal abstand = Abstand();
-    const qreal verfuegbar = isVisible() ? viewportBreite - 2 * document()->documentMargin() : 0;
+    const qreal verfuegbar = breiteBekannt_ ? viewportBreite - 2 * document()->documentMargin() : 0;
     qreal frage = std::ceil(frageBreite_) + 4;
     if (verfuegbar > 0) {
         const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
         frage = std::floor(std::max(abstand + 1, std::min(frage, verfuegbar - nummer - abstand - antwort)));
-        s.frageBreite = frage;
-        s.antwortBreite = std::max(abstand, verfuegbar - nummer - frage - abstand);
+        const qreal rest = std::max(abstand, verfuegbar - nummer - frage - abstand);
+        s.frageBreite = frageBreite_ <= frage ? 0 : frage;
+        s.antwortBreite = antwortBreite_ <= rest ? 0 : rest;
     }
     s.antwortX = nummer + frage + abstand;
     return s;
@@ -348,6 +350,7 @@ int Ergebnistext::Dokumentstelle(int textstelle) const {
 
 void Ergebnistext::resizeEvent(QResizeEvent* event) {
     // Before the text edit lays the document out at the new width.
+    breiteBekannt_ = true;
     PasseSpaltenAn();
     QTextEdit::resizeEvent(event);
 }

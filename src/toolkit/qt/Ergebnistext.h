@@ -57,7 +57,8 @@ private:
         QString nummerText;
         qreal nummerBreite = 0;
     };
-    // Where the summary's columns stand and how wide their texts may run (0: no limit).
+    // Where the summary's answers stand and how wide the questions and answers may run
+    // (0: they all fit).
     struct Spalten {
         qreal antwortX = 0;
         qreal frageBreite = 0, antwortBreite = 0;
@@ -82,6 +83,7 @@ private:
     std::vector<Abschnitt> abschnitte_;
     std::vector<Zeileninfo> fragezeilen_;                           // the summary's lines
     Spalten gebauteSpalten_;                                        // those the summary was built for
+    bool breiteBekannt_ = false;                                    // the widget has had a size
     mutable QHash<QChar, qreal> vorschub_;                          // advance of each character
     qreal nummerBreite_ = 0, frageBreite_ = 0, antwortBreite_ = 0;  // widest number, question, answer
 };
