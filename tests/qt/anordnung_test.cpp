@@ -489,6 +489,13 @@ TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
             EXPECT_EQ(breite, 1366);  // fits on one line only on the wide page
         }
         EXPECT_EQ(links("Auflandung im"), links("Ausgewertete"));
+        // Read by assistive technology, a row is its question and then its answer, also
+        // where the question wraps.
+        QAccessibleTextInterface* lesen = QAccessible::queryAccessibleInterface(feld)->textInterface();
+        ASSERT_NE(lesen, nullptr);
+        const QString gelesen = lesen->text(0, lesen->characterCount());
+        EXPECT_GT(gelesen.indexOf(QStringLiteral("ja"), gelesen.indexOf(QStringLiteral("Ausgewertete"))),
+                  gelesen.indexOf(QStringLiteral("Brunnenherstellung?")));
         // A long answer goes on in the answers' column; the row is copied as it stands
         // in the text, also where its question's and answer's lines alternate.
         QTextCursor antwortEnde(feld->document());

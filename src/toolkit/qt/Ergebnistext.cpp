@@ -281,20 +281,20 @@ void Ergebnistext::BaueUebersicht() {
         alles += z.nummerText;
         alles += QStringView(text_).mid(z.fragebeginn, fragen.front().second - z.fragebeginn);
         position += fragen.front().second - z.nummer;
-        for (std::size_t k = 0; k < std::max(fragen.size(), antworten.size()); ++k) {
+        for (std::size_t k = 1; k < fragen.size(); ++k) {
+            Zeichen(QChar::LineSeparator);
+            Zeichen(u'\t');
+            Lauf(fragen[k].first, fragen[k].second);
+        }
+        // The answer begins on the question's last line: the shown text reads in the
+        // text's order, number, question, answer, also for assistive technology.
+        for (std::size_t k = 0; k < antworten.size(); ++k) {
             if (k > 0) {
                 Zeichen(QChar::LineSeparator);
                 Zeichen(u'\t');
-                if (k < fragen.size())
-                    Lauf(fragen[k].first, fragen[k].second);
-                else if (k < antworten.size())
-                    Zeichen(u'\t');
             }
-            if (k < antworten.size()) {
-                if (k == 0 || k < fragen.size())
-                    Zeichen(u'\t');
-                Lauf(antworten[k].first, antworten[k].second);
-            }
+            Zeichen(u'\t');
+            Lauf(antworten[k].first, antworten[k].second);
         }
     }
     QTextCursor cursor(document());
@@ -381,8 +381,7 @@ QMimeData* Ergebnistext::createMimeDataFromSelection() const {
     QTextCursor ende(document());
     ende.movePosition(QTextCursor::End);
     // From the document's start or to its end takes the text's first or last line end too.
-    // Otherwise from the first to the last character of the text that is shown selected
-    // (a wrapped answer's lines stand between its question's lines).
+    // Otherwise from the first to the last character of the text that is shown selected.
     int von = static_cast<int>(text_.size()), bis = 0;
     for (const Abschnitt& a : abschnitte_) {
         const int erster = std::max(anfang, a.dokument), hinter = std::min(schluss, a.dokument + a.laenge);
