@@ -79,6 +79,30 @@ TEST_F(Seiten, ErzeugenBautDieSeiteVerborgenUndLoestLadenEinmalVorDerRueckkehrAu
     EXPECT_TRUE(protokoll.Neue().empty());  // showing again does not load again
 }
 
+TEST_F(Seiten, EineSeiteZeigtWasDieRegelnVorIhremErstenZeigenGewaehltHaben) {
+    // Rules choose and unchoose options on pages the user has not seen yet; shown, the
+    // page holds exactly those choices, and a choice raises its click as ever.
+    ui.Erzeugen(Seite::Fragebogen8);
+    protokoll.Neue();
+    EXPECT_FALSE(ui.Gewaehlt(Seite::Fragebogen8, "optjaFrage35"));
+    ui.Abwaehlen(Seite::Fragebogen8, "optjaFrage35");
+    ui.Waehlen(Seite::Fragebogen8, "optneinFrage38");
+    ui.Waehlen(Seite::Fragebogen8, "optjaFrage37");
+    ui.Abwaehlen(Seite::Fragebogen8, "optjaFrage37");
+    EXPECT_EQ(protokoll.Neue(), (Liste{"Klick frmFragebogen8 optneinFrage38", "Klick frmFragebogen8 optjaFrage37"}));
+    ui.Zeigen(Seite::Fragebogen8);
+    QWidget* fenster = ui.Fenster(Seite::Fragebogen8);
+    for (const auto& e : Aufbau(Seite::Fragebogen8).elemente) {
+        if (e.art != Elementart::Option)
+            continue;
+        SCOPED_TRACE(e.name);
+        auto* knopf = fenster->findChild<QAbstractButton*>(QString::fromStdString(e.name));
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_EQ(knopf->isChecked(), e.name == "optneinFrage38");
+        EXPECT_EQ(ui.Gewaehlt(Seite::Fragebogen8, e.name), e.name == "optneinFrage38");
+    }
+}
+
 TEST_F(Seiten, JedesElementTraegtSeinenKatalognamenUndSeineBeschriftung) {
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
