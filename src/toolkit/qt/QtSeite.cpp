@@ -234,9 +234,9 @@ Optionsknopf* QtSeite::Option(std::string_view name) const {
 void QtSeite::Waehlen(std::string_view option) { Option(option)->Waehlen(); }
 
 void QtSeite::PruefeOption(std::string_view name) const {
-    for (const auto& e : Aufbau(seite_).elemente)
-        if (e.name == name && e.art == Elementart::Option)
-            return;
+    // The catalogue knows every option and its question, and so its page.
+    if (const auto ort = FindeOption(name); ort && SeiteVonFragebogen(FragebogenVonFrage(ort->frage->nummer)) == seite_)
+        return;
     qFatal("page %s has no option button %.*s", qPrintable(objectName()), static_cast<int>(name.size()), name.data());
 }
 
