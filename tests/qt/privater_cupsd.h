@@ -117,10 +117,20 @@ public:
         return Befehl("lpstat", {QStringLiteral("-p"), QString::fromLatin1(Warteschlange)}).contains(Warteschlange);
     }
 
+    // A CUPS tool by its path: from PATH, else from /usr/sbin or /sbin, where Debian keeps
+    // lpadmin, cupsenable, cupsdisable and cupsreject, outside a normal user's PATH.
+    static QString Werkzeug(const char* programm) {
+        const QString name = QString::fromLatin1(programm);
+        QString pfad = QStandardPaths::findExecutable(name);
+        if (pfad.isEmpty())
+            pfad = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        return pfad.isEmpty() ? name : pfad;
+    }
+
     // Runs a CUPS client command against this print service; its standard output.
     static QString Befehl(const char* programm, const QStringList& argumente) {
         QProcess befehl;
-        befehl.start(QString::fromLatin1(programm), argumente);
+        befehl.start(Werkzeug(programm), argumente);
         if (!befehl.waitForFinished(30000))
             return {};
         return QString::fromUtf8(befehl.readAllStandardOutput());
