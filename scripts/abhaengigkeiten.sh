@@ -3,7 +3,7 @@
 # one list for ./run, ./test and CI. Further packages given as arguments are checked too
 # (the screenshot script asks for its X server this way).
 # As root it installs what is missing (apt-get update, then apt-get install);
-# otherwise it prints the one apt-get line to run and fails.
+# otherwise it prints the apt-get lines to run and fails.
 set -euo pipefail
 
 pakete=(
@@ -22,11 +22,13 @@ pakete=(
     cups-client
     printer-driver-cups-pdf
     poppler-utils
-    # tests of the installed files and of the Debian package (cpack, dpkg-shlibdeps)
+    # tests of the installed files and of the Debian package (cpack, dpkg-shlibdeps,
+    # dpkg-buildflags, lintian)
     desktop-file-utils
     appstream
     dpkg-dev
     file
+    lintian
 )
 pakete+=("$@")
 
@@ -43,7 +45,8 @@ if [ "$(id -u)" -eq 0 ]; then
     apt-get update
     apt-get install -y --no-install-recommends "${fehlend[@]}"
 else
-    echo "Missing Debian packages. Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${fehlend[*]}" >&2
+    echo "Missing Debian packages. Install them as root, or prefixed with sudo:" >&2
+    echo "  apt-get update" >&2
+    echo "  apt-get install -y --no-install-recommends ${fehlend[*]}" >&2
     exit 1
 fi

@@ -15,7 +15,12 @@ erwartete_dateien() {
     for g in 16 22 24 32 48 64 128 256 512; do
         echo "share/icons/hicolor/${g}x${g}/apps/$id.png"
     done
+    echo share/doc/quellwart/copyright
+    echo share/doc/quellwart/changelog.gz
 }
+
+# A tree as `find` lists it: every folder and file below $1 with its type, sorted.
+baum() { (cd "$1" && find . -printf '%y %P\n' | sort); }
 
 case "$1" in
 installieren)  # BUILD ROOT PREFIX
@@ -23,8 +28,8 @@ installieren)  # BUILD ROOT PREFIX
     cmake --install "$2" --prefix "$4"
     ;;
 
-dateien)  # PREFIX ID
-    prefix="$2" id="$3"
+dateien)  # PREFIX ID VERSION [SCREENSHOT-ADDRESS]
+    prefix="$2" id="$3" version="$4" bilder_url="${5:-}"
     erwartete_dateien "$id" | sort > erwartet.txt
     (cd "$prefix" && find . -type f -printf '%P\n' | sort) > installiert.txt
     diff -u erwartet.txt installiert.txt || fehler "installierte Dateien weichen ab"
@@ -43,8 +48,36 @@ dateien)  # PREFIX ID
     grep -qx "Icon=$id" "$desktop" || fehler "Icon ist nicht $id"
     grep -q "^Name=Quellwart$" "$desktop" || fehler "Name fehlt"
     grep -q "^Comment=.*[Bb]runnen.*Fragen" "$desktop" || fehler "Kommentar nicht deutsch"
-    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-        "$prefix/share/metainfo/$id.metainfo.xml" || fehler "launchable nennt nicht $id.desktop"
+    metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+        || fehler "launchable nennt nicht $id.desktop"
+    grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" \
+        || fehler "project_license fehlt"
+    # No address that leads nowhere: screenshots only with a real address set.
+    if grep -Eq 'invalid|example|localhost' "$metainfo"; then fehler "Platzhalteradresse in der AppStream-Datei"; fi
+    [ -n "$bilder_url" ] || ! grep -q "<screenshot" "$metainfo" || fehler "Bildschirmfotos ohne Adresse"
+    [ -z "$bilder_url" ] || grep -q "<image>$bilder_url/" "$metainfo" || fehler "Bildschirmfotos fehlen"
+    # Every version of the changelog has its release with a note in the AppStream file,
+    # with the same date, the newest first and equal to the project's version.
+    changelog="$prefix/share/doc/quellwart/changelog.gz"
+    zcat "$changelog" > changelog
+    dpkg-parsechangelog -l changelog --all -S Version > versionen.txt
+    [ "$(head -n1 versionen.txt)" = "$version" ] || fehler "Changelog beginnt nicht mit $version"
+    releases="$(tr -d '\n' < "$metainfo" | grep -o '<release [^>]*>.*</releases>' | sed 's#</release>#&\n#g')"
+    sed -n 's/.*<release version="\([^"]*\)".*/\1/p' <<<"$releases" | diff -u versionen.txt - \
+        || fehler "Versionen im Changelog und in der AppStream-Datei weichen ab"
+    while read -r v; do
+        eintrag="$(grep "<release version=\"$v\"" <<<"$releases")"
+        grep -q '<description>' <<<"$eintrag" || fehler "Release $v ohne Beschreibung"
+        tag="$(dpkg-parsechangelog -l changelog --all --format rfc822 | \
+            awk -v v="$v" '/^Version:/ {f = ($2 == v)} f && /^Date:/ {sub(/^Date: /, ""); print; exit}')"
+        grep -q "date=\"$(date -u -d "$tag" +%F)\"" <<<"$eintrag" || fehler "Release $v: Datum weicht ab"
+    done < versionen.txt
+    # The copyright file in Debian's machine-readable format, with the project's licence.
+    copyright="$prefix/share/doc/quellwart/copyright"
+    head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        || fehler "copyright nicht maschinenlesbar"
+    grep -q '^License: GPL-3.0-or-later$' "$copyright" || fehler "copyright ohne GPL-3.0-or-later"
     ;;
 
 paket)  # BUILD OUTDIR ID VERSION
@@ -69,17 +102,94 @@ paket)  # BUILD OUTDIR ID VERSION
                  qt6-translations-l10n fonts-dejavu-core; do
         grep -Fqx "$paket" <<<"$namen" || fehler "Depends ohne $paket: $depends"
     done
+    # Every line of the description within 80 characters, the first one shorter.
+    dpkg-deb -f "$deb" Description | awk '{ n = length($0) } NR == 1 && n >= 80 || n > 80 {
+        print "zu lang (" n "): " $0; bad = 1 } END { exit bad }' || fehler "Beschreibung zu lang"
+    # Built with Debian's hardening flags: position independent, relro and bindnow, stack
+    # protector and fortified C library calls.
+    rm -rf inhalt && dpkg-deb -x "$deb" inhalt
+    for elf in inhalt/usr/bin/quellwart; do
+        readelf -h "$elf" | grep -q 'Type: *DYN' || fehler "$elf: nicht positionsunabhängig"
+        readelf -lW "$elf" | grep -q GNU_RELRO || fehler "$elf: ohne relro"
+        readelf -dW "$elf" | grep -Eq 'FLAGS.*(BIND_NOW| NOW)' || fehler "$elf: ohne bindnow"
+        symbole="$(readelf --dyn-syms -W "$elf")"
+        grep -q __stack_chk_fail <<<"$symbole" || fehler "$elf: ohne Stapelschutz"
+        grep -E '__[a-z_]+_chk' <<<"$symbole" | grep -qv __stack_chk_fail || fehler "$elf: ohne fortify"
+    done
+    ;;
+
+lintian)  # OUTDIR LINTIAN
+    debs=("$2"/quellwart_*.deb) lintian="$3"
+    [ -f "${debs[0]}" ] || fehler "kein Paket in $2"
+    # No overrides, neither in the package nor honoured: every error and warning fails.
+    if dpkg-deb -c "${debs[0]}" | grep -q 'usr/share/lintian/overrides'; then
+        fehler "das Paket bringt lintian-Overrides mit"
+    fi
+    set +e
+    ausgabe="$("$lintian" --no-override --fail-on error,warning --display-info --info "${debs[0]}" 2>&1)"
+    rc=$?
+    set -e
+    sed 's/running with root privileges is not recommended!//' <<<"$ausgabe"
+    [ "$rc" -eq 0 ] || fehler "lintian meldet Fehler oder Warnungen (exit $rc)"
+    ;;
+
+deinstallieren)  # BUILD TESTFOLDER UNINSTALL-SCRIPT
+    build="$2" ordner="$3" skript="$4"
+    # Into a tree that holds folders and a file of its own, directly with --prefix and
+    # with DESTDIR, twice in a row: afterwards the tree is as before, the empty folders
+    # that were there before included.
+    for art in prefix destdir; do
+        wurzel="$ordner/$art"
+        rm -rf "$wurzel"
+        mkdir -p "$wurzel/usr/bin" "$wurzel/usr/share/applications" "$wurzel/usr/share/doc/anderes"
+        echo fremd > "$wurzel/usr/share/applications/fremd.desktop"
+        baum "$wurzel" > "$ordner/vorher.txt"
+        for _ in 1 2; do
+            if [ "$art" = prefix ]; then
+                cmake --install "$build" --prefix "$wurzel/usr" >/dev/null
+            else
+                DESTDIR="$wurzel" cmake --install "$build" --prefix /usr >/dev/null
+            fi
+        done
+        [ -x "$wurzel/usr/bin/quellwart" ] || fehler "$art: nicht installiert"
+        [ -d "$wurzel/usr/share/icons/hicolor/16x16/apps" ] || fehler "$art: Symbole fehlen"
+        cmake -DBUCH="$build/installationen" -DWURZEL="$wurzel/usr" -P "$skript"
+        baum "$wurzel" > "$ordner/nachher.txt"
+        diff -u "$ordner/vorher.txt" "$ordner/nachher.txt" || fehler "$art: Reste nach der Deinstallation"
+    done
     ;;
 
 ohne-anzeige)  # PROGRAM
     prog="$2"
-    # A display number that no X server uses here (no socket, no lock file).
+    # A display number at which no X server answers. Tried by connecting, as the program
+    # would: the abstract socket (shared by every container in the same network), the
+    # socket file and TCP on the local host; a missing socket file proves nothing.
+    antwortet() {
+        perl -MSocket=:all -e '
+            my $n = shift;
+            sub verbunden {
+                my ($art, $adresse) = @_;
+                socket(my $s, $art, SOCK_STREAM, 0) or return 0;
+                my $ok = connect($s, $adresse);
+                close $s;
+                return $ok;
+            }
+            exit((verbunden(AF_UNIX, pack_sockaddr_un("\0/tmp/.X11-unix/X$n"))
+                  || verbunden(AF_UNIX, pack_sockaddr_un("/tmp/.X11-unix/X$n"))
+                  || verbunden(AF_INET, pack_sockaddr_in(6000 + $n, inet_aton("127.0.0.1")))
+                  || verbunden(AF_INET6, pack_sockaddr_in6(6000 + $n, inet_pton(AF_INET6, "::1"))))
+                 ? 0 : 1);' "$1"
+    }
     frei=90
-    while [ -e "/tmp/.X11-unix/X$frei" ] || [ -e "/tmp/.X$frei-lock" ]; do frei=$((frei + 1)); done
+    while antwortet "$frei"; do
+        frei=$((frei + 1))
+        [ "$frei" -lt 190 ] || fehler "auf :90 bis :189 antwortet überall ein X-Server"
+    done
     for anzeige in "" ":$frei"; do
         set +e
         if [ -n "$anzeige" ]; then umgebung=(DISPLAY="$anzeige"); else umgebung=(-u DISPLAY); fi
-        ausgabe="$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "${umgebung[@]}" "$prog" 2>&1)"
+        ausgabe="$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE \
+            "${umgebung[@]}" "$prog" 2>&1)"
         rc=$?
         set -e
         echo "DISPLAY='$anzeige': exit $rc: $ausgabe"

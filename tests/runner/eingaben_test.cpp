@@ -45,7 +45,7 @@ protected:
         ASSERT_NE(mkdtemp(vorlage), nullptr);
         ordner = vorlage;
     }
-    void TearDown() override { std::system(("rm -rf '" + ordner + "'").c_str()); }
+    void TearDown() override { EXPECT_EQ(std::system(("rm -rf '" + ordner + "'").c_str()), 0); }
 
     std::string Datei(const std::string& name, const std::string& inhalt) {
         const std::string pfad = ordner + "/" + name;
