@@ -16,7 +16,9 @@
 namespace quellwart {
 
 Dialog::Dialog(Erhebung& erhebung, Oberflaeche& oberflaeche, Drucker& drucker)
-    : erhebung_(erhebung), ui_(oberflaeche), drucker_(drucker),
+    : erhebung_(erhebung),
+      ui_(oberflaeche),
+      drucker_(drucker),
       umfeld_(new Auswertungsumfeld{ui_,
                                     erhebung_,
                                     drucker_,

@@ -144,9 +144,7 @@ std::string TextJaNein(const Antworten& antworten, int n) {
     return Ordne({JaNeinZeilen, Fest(NichtBeantwortet)}, antworten[n]);
 }
 
-std::string TextGrundwasserleiter(Code code) {
-    return Ordne({GrundwasserleiterZeilen, Caption(3, 3)}, code);
-}
+std::string TextGrundwasserleiter(Code code) { return Ordne({GrundwasserleiterZeilen, Caption(3, 3)}, code); }
 
 std::string TextDokumentation(Code code) { return Ordne({DokumentationZeilen, Fest("")}, code); }
 
