@@ -29,18 +29,16 @@ constexpr Aufnahmeart Aufnahmearten[] = {
 };
 constexpr const char* BelegSonst = "Daraus ist ersichtlich";
 
-// By answer 3: the rock of the aquifer (option caption) and what it suggests.
+// By answer 3: the rock of the aquifer (the caption of the option of that code) and what
+// it suggests.
 struct Gesteinsart {
     int code;
-    const char* option;
     const char* bemerkung;
 };
 constexpr Gesteinsart Gesteinsarten[] = {
-    {1,
-     "optKalkFrage3",
-     ". Geklüfteter Magmatit, Metamorphit oder Kalkstein kann auf eine erhöhte Zeitbeständigkeit hinweisen."},
-    {2, "optSandsteinFrage3", ". Sandstein kann auf eine verringerte Zeitbeständigkeit hinweisen."},
-    {3, "optSonstFrage3", ", das weder Sandstein noch geklüfteter Magmatit, Metamorphit oder Kalkstein ist."},
+    {1, ". Geklüfteter Magmatit, Metamorphit oder Kalkstein kann auf eine erhöhte Zeitbeständigkeit hinweisen."},
+    {2, ". Sandstein kann auf eine verringerte Zeitbeständigkeit hinweisen."},
+    {3, ", das weder Sandstein noch geklüfteter Magmatit, Metamorphit oder Kalkstein ist."},
 };
 
 // By answer 3: how the remark on drilling observations ends.
@@ -131,7 +129,7 @@ std::string BeschreibeSchichtenaufbau(const Antworten& antworten) {
     text += aufnahme ? aufnahme->beleg : BelegSonst;
     text += ", dass der Grundwasserleiter aus ";
     if (gestein)
-        text += Caption(gestein->option);
+        text += Caption(3, antworten[3]);
     text += " besteht";
     if (gestein)
         text += gestein->bemerkung;

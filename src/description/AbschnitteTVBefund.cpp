@@ -14,27 +14,8 @@ namespace {
 
 // --- Section 6 ------------------------------------------------------------------------
 
-// An answer code and the option whose caption stands for it.
-struct Optionstext {
-    int code;
-    const char* option;
-};
-
-// Answer 24: how the casing sits on the rock (option 4 has a sentence of its own).
-constexpr Optionstext Aufsitzen[] = {
-    {1, "opt1Frage24"},
-    {2, "opt2Frage24"},
-    {3, "opt3Frage24"},
-};
-
-// Answer 22: the cavity at the casing foot.
-constexpr Optionstext Fusskaverne[] = {
-    {1, "opt1Frage22"},
-    {2, "opt2Frage22"},
-    {3, "opt3Frage22"},
-    {4, "opt4Frage22"},
-    {5, "opt5Frage22"},
-};
+// Answer 24 (how the casing sits on the rock; option 4 has a sentence of its own) and
+// answer 22 (the cavity at the casing foot) are told by the caption of the chosen option.
 
 // Answer 23: the remark on flow behind the casing.
 struct Hinterstroemung {
@@ -46,50 +27,48 @@ constexpr Hinterstroemung Hinterstroemungen[] = {
     {3, "Die Hinterströmung ist stark und gut erkennbar. "},
 };
 
-std::string_view OptionstextFuer(const Optionstext* zeile) { return zeile ? Caption(zeile->option) : ""; }
-
 // --- Section 7 ------------------------------------------------------------------------
 
-// Answer 25: fractures and fissures. The statement is its text, then the option's caption
-// (if any); the washing remark follows for options 2 to 4, and for options 3 and 4 the
+// Answer 25: fractures and fissures. The statement is its text, then the caption of the
+// option of that code (if `mitOption`); the washing remark follows for options 2 to 4, and for options 3 and 4 the
 // collapse risk from answers 4 and 29 takes the place of the single blank.
 struct Kluftbefund {
     int code;
     const char* aussage;
-    const char* option;
+    bool mitOption;
     bool spuelhinweis;
     bool mehrzahl;  // the washing remark speaks of several joints
     bool nachfallrisiko;
 };
 constexpr Kluftbefund Kluftbefunde[] = {
-    {1, "    Es gibt keine Klüfte und Spalten.", nullptr, false, false, false},
-    {2, "    ", "opt2Frage25", true, true, false},
-    {3, "    ", "opt3Frage25", true, false, true},
-    {4, "    ", "opt4Frage25", true, false, true},
+    {1, "    Es gibt keine Klüfte und Spalten.", false, false, false, false},
+    {2, "    ", true, true, true, false},
+    {3, "    ", true, true, false, true},
+    {4, "    ", true, true, false, true},
 };
 
-// Answer 26 (bedding joints) and answer 27 (caverns): verb, option, and what follows.
+// Answer 26 (bedding joints) and answer 27 (caverns): verb, the caption of the option of
+// that code, and what follows.
 enum class Nachsatz { Punkt, Herkunft, Gefahr };
 struct Hohlraumbefund {
     int code;
     const char* verb;
-    const char* option;
     Nachsatz nachsatz;
 };
 constexpr Hohlraumbefund Fugenbefunde[] = {
-    {1, " sind ", "opt1Frage26", Nachsatz::Punkt},
-    {2, " sind ", "opt2Frage26", Nachsatz::Herkunft},
-    {3, " gibt es ", "opt3Frage26", Nachsatz::Herkunft},
-    {4, " gibt es ", "opt4Frage26", Nachsatz::Herkunft},
-    {5, " gibt es ", "opt5Frage26", Nachsatz::Herkunft},
-    {6, " gibt es ", "opt6Frage26", Nachsatz::Gefahr},
+    {1, " sind ", Nachsatz::Punkt},
+    {2, " sind ", Nachsatz::Herkunft},
+    {3, " gibt es ", Nachsatz::Herkunft},
+    {4, " gibt es ", Nachsatz::Herkunft},
+    {5, " gibt es ", Nachsatz::Herkunft},
+    {6, " gibt es ", Nachsatz::Gefahr},
 };
 constexpr Hohlraumbefund Kavernenbefunde[] = {
-    {1, " sind ", "opt1Frage27", Nachsatz::Punkt},
-    {2, " gibt es ", "opt2Frage27", Nachsatz::Herkunft},
-    {3, " gibt es ", "opt3Frage27", Nachsatz::Herkunft},
-    {4, " gibt es ", "opt4Frage27", Nachsatz::Herkunft},
-    {5, " gibt es ", "opt5Frage27", Nachsatz::Gefahr},
+    {1, " sind ", Nachsatz::Punkt},
+    {2, " gibt es ", Nachsatz::Herkunft},
+    {3, " gibt es ", Nachsatz::Herkunft},
+    {4, " gibt es ", Nachsatz::Herkunft},
+    {5, " gibt es ", Nachsatz::Gefahr},
 };
 
 // Answer 30: deposits at the bottom of the well.
@@ -109,12 +88,12 @@ constexpr Auflandung Auflandungen[] = {
 struct Truebung {
     int code;
     const char* art;
-    const char* option;
+    bool mitOption;
 };
 constexpr Truebung Truebungen[] = {
-    {1, "nicht ", nullptr},
-    {2, "über die ganze Wassersäule stark und gleichmäßig ", nullptr},
-    {3, nullptr, "opt3Frage31"},
+    {1, "nicht ", false},
+    {2, "über die ganze Wassersäule stark und gleichmäßig ", false},
+    {3, nullptr, true},
 };
 
 std::string Adverb(const Antworten& antworten) { return antworten[3] == 1 ? " Sehr wahrscheinlich" : " Vermutlich"; }
@@ -134,7 +113,8 @@ std::string Kluftaussage(const Antworten& antworten) {
         return {};
 
     std::string text = befund->aussage;
-    text += Caption(befund->option);
+    if (befund->mitOption)
+        text += Caption(25, antworten[25]);
     if (befund->spuelhinweis) {
         if (antworten[12] == 1) {
             text += " und wurde";
@@ -166,7 +146,7 @@ std::string Fugenaussage(const Antworten& antworten) {
     if (!befund)
         return {};
     std::string text = befund->verb;
-    text += Caption(befund->option);
+    text += Caption(26, antworten[26]);
     switch (befund->nachsatz) {
     case Nachsatz::Punkt:
         text += ". ";
@@ -191,7 +171,7 @@ std::string Kavernenaussage(const Antworten& antworten) {
     if (!befund)
         return {};
     std::string text = befund->verb;
-    text += Caption(befund->option);
+    text += Caption(27, antworten[27]);
     text += ".";
     switch (befund->nachsatz) {
     case Nachsatz::Punkt:
@@ -252,8 +232,8 @@ std::string Truebungssatz(const Antworten& antworten) {
     text += " treten ";
     if (truebung && truebung->art)
         text += truebung->art;
-    if (truebung && truebung->option) {
-        text += Caption(truebung->option);
+    if (truebung && truebung->mitOption) {
+        text += Caption(31, antworten[31]);
         text += " ";
     }
     text += "auf. ";
@@ -280,7 +260,7 @@ std::string BeschreibeSperrrohr(const Antworten& antworten) {
             text += "Das Aufsitzen auf dem Fels kann wegen Aufwachsungen o. ä. nicht beurteilt werden. ";
         } else {
             text += "Es sitzt ";
-            text += OptionstextFuer(ZeileFuer(Aufsitzen, antworten[24]));
+            text += Caption(24, antworten[24]);
             text += " auf dem Fels. ";
         }
 
@@ -292,7 +272,7 @@ std::string BeschreibeSperrrohr(const Antworten& antworten) {
             text += h->bemerkung;
 
         text += "Eine Sperrrohrfußkaverne ist ";
-        text += OptionstextFuer(ZeileFuer(Fusskaverne, antworten[22]));
+        text += Caption(22, antworten[22]);
         const bool kaverne = antworten[22] >= 2 && antworten[22] <= 5;
         text += kaverne && antworten[4] == 1 ? ". Diese könnte allerdings bereits beim Bohren entstanden sein. " : ". ";
     }

@@ -11,8 +11,12 @@
 
 namespace quellwart::beschreibung {
 
-// Caption of an option named in a table; a missing name gives the empty text.
-inline std::string_view Caption(const char* option) { return option ? OptionCaption(option) : std::string_view{}; }
+// Caption of the question's option whose plain code is `code`; the empty text when the
+// question has no option of that code (open, not applicable).
+inline std::string_view Caption(int frage, Code code) {
+    const OptionEintrag* option = FindeOptionMitCode(frage, code);
+    return option ? option->caption : std::string_view{};
+}
 
 // A question's label text without its final "?" or ":".
 inline std::string FragetextOhneSchluss(int frage) { return OhneLetztesZeichen(Frage(frage).text); }

@@ -16,7 +16,16 @@
 namespace quellwart {
 
 Dialog::Dialog(Erhebung& erhebung, Oberflaeche& oberflaeche, Drucker& drucker)
-    : erhebung_(erhebung), ui_(oberflaeche), drucker_(drucker) {
+    : erhebung_(erhebung),
+      ui_(oberflaeche),
+      drucker_(drucker),
+      umfeld_(new Auswertungsumfeld{ui_,
+                                    erhebung_,
+                                    drucker_,
+                                    [this](Seite s) { Benutze(s); },
+                                    [this](Seite s) { Zeige(s); },
+                                    [this](Seite s) { Verwerfe(s); },
+                                    [this] { Abbrechen(); }}) {
     ui_.SetzeEmpfaenger(this);
 }
 
@@ -75,30 +84,15 @@ bool Dialog::JaNein(std::string_view text, std::string_view titel) { return ui_.
 
 // ---- events -----------------------------------------------------------------------
 
-namespace {
-// What the evaluation and print pages may use of the dialogue.
-Auswertungsumfeld UmfeldFuer(Dialog& d) {
-    return {d.Bedienoberflaeche(),
-            d.Erhebungsdaten(),
-            d.Druckausgabe(),
-            [&d](Seite s) { d.Benutze(s); },
-            [&d](Seite s) { d.Zeige(s); },
-            [&d](Seite s) { d.Verwerfe(s); },
-            [&d] { d.Abbrechen(); }};
-}
-}  // namespace
-
 void Dialog::Laden(Seite seite) {
     if (IstFragebogen(seite)) {
         FragebogenLaden(FragebogenNummer(seite));
     } else if (seite == Seite::Antwortenuebersicht) {
         UebersichtLaden();
     } else if (seite == Seite::Auswertung) {
-        auto umfeld = UmfeldFuer(*this);
-        LadeAuswertung(umfeld);
+        LadeAuswertung(*umfeld_);
     } else if (seite == Seite::Ausdruck) {
-        auto umfeld = UmfeldFuer(*this);
-        LadeAusdruck(umfeld);
+        LadeAusdruck(*umfeld_);
     }
 }
 
@@ -113,8 +107,7 @@ void Dialog::Klick(Seite seite, std::string_view element) {
             Ende();
         return;
     case Seite::Auswertung: {
-        auto umfeld = UmfeldFuer(*this);
-        KlickAuswertung(umfeld, element);
+        KlickAuswertung(*umfeld_, element);
         return;
     }
     case Seite::Antwortenuebersicht:
@@ -190,7 +183,7 @@ void Dialog::Ende() {
     ui_.ProgrammBeenden();
 }
 
-int Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
+Vollstaendigkeit Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
     for (int frage = erste; frage <= letzte; ++frage) {
         if (erhebung_.antworten[frage] == Offen) {
             std::string text(texte::UnbeantwortetVor);
@@ -199,15 +192,15 @@ int Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
             Meldung(text, texte::TitelAchtung);
             // The user goes on where the message points.
             ui_.Fokussiere(SeiteVonFragebogen(FragebogenVonFrage(frage)), FrameName(frage));
-            return UnvollstaendigErgebnis;
+            return Vollstaendigkeit::OffeneFrage;
         }
     }
-    return 0;
+    return Vollstaendigkeit::Vollstaendig;
 }
 
 void Dialog::Weiter(int p) {
     const auto& daten = FragebogenDaten(p);
-    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis)
+    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == Vollstaendigkeit::OffeneFrage)
         return;
     const Antworten& a = erhebung_.antworten;
     if (p == 4 && GrenzwerteOhneUrsacheAus13Bis16(a) && a[18] == Nein) {
@@ -239,7 +232,7 @@ void Dialog::ZurueckVon8() {
 
 void Dialog::AuswertungOeffnen() {
     const auto& daten = FragebogenDaten(8);
-    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == UnvollstaendigErgebnis)
+    if (PruefeVollstaendigkeit(daten.ersteFrage, daten.letzteFrage) == Vollstaendigkeit::OffeneFrage)
         return;
     Zeige(Seite::Auswertung);
     Zeige(Seite::Antwortenuebersicht);

@@ -3,6 +3,7 @@
 // questionnaires, the completeness check, the cancel routine, and the dispatch of
 // every click and load event to its handler.
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,13 @@
 
 namespace quellwart {
 
-// `PruefeVollstaendigkeit` reports an open question with this value.
-inline constexpr int UnvollstaendigErgebnis = 99;
+struct Auswertungsumfeld;
+
+// What `PruefeVollstaendigkeit` found in its range.
+enum class Vollstaendigkeit : int {
+    Vollstaendig = 0,
+    OffeneFrage = 99,  // the user has been told of the first open question
+};
 
 class Dialog : public Ereignisse, public Optionszugriff {
 public:
@@ -53,9 +59,9 @@ public:
     Oberflaeche& Bedienoberflaeche() { return ui_; }
     Drucker& Druckausgabe() { return drucker_; }
 
-    // `PruefeVollstaendigkeit`: 99 after telling the user of the first open question of
-    // the range, otherwise 0.
-    int PruefeVollstaendigkeit(int erste, int letzte);
+    // `PruefeVollstaendigkeit`: `OffeneFrage` after telling the user of the first open
+    // question of the range, otherwise `Vollstaendig`.
+    Vollstaendigkeit PruefeVollstaendigkeit(int erste, int letzte);
     // `Abbrechen`: after a Yes every page but the start page is discarded and the start
     // page is shown.
     void Abbrechen();
@@ -74,6 +80,8 @@ private:
     Oberflaeche& ui_;
     Drucker& drucker_;
     bool beendet_ = false;
+    // What the evaluation and print pages may use of the dialogue; built once.
+    std::unique_ptr<Auswertungsumfeld> umfeld_;
 };
 
 }  // namespace quellwart

@@ -2,7 +2,6 @@
 // geophysical measurements of question 19 steer the questions that depend on them;
 // "nein" on question 18 needs another cause for exceeded drinking-water limits.
 
-#include <array>
 #include <string_view>
 
 #include "dialogue/Ablaufmeldungen.h"
@@ -26,10 +25,6 @@ constexpr std::string_view KeineGeophysikFragenEntfallen =
 constexpr std::string_view WiderspruchFrage19 =
     "Widerspruch zur Antwort von Frage 19! Diese Frage kann deshalb nicht beantwortet werden!";
 
-// Questions whose options are all unchosen when there are no TV records (50 options
-// on questionnaires 2, 6, 7 and 8).
-constexpr std::array OhneTVAbgewaehlt = {6, 7, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37};
-
 }  // namespace
 
 // TV records exist (options 1 to 3 of question 5); every click resets the answers that depend on them.
@@ -43,11 +38,9 @@ void RegelKeineTVAufzeichnungen(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.Antwortspeicher();
     a[5] = Nein;
     dialog.Meldung(KeineTVFragenEntfallen, texte::TitelAchtung);
-    for (int frage : OhneTVAbgewaehlt)
+    for (int frage : TVAbhaengigeFragen)
         dialog.FrageAbwaehlen(frage);
-    a[6] = Entfaellt;
-    a[7] = Entfaellt;
-    for (int frage = 22; frage <= 33; ++frage)
+    for (int frage : TVAbhaengigeFragen)
         a[frage] = Entfaellt;
     a[34] = Nein;
     a[37] = Nein;
@@ -92,10 +85,10 @@ void RegelKeineGeophysik(Dialog& dialog, const OptionOrt&) {
     Antworten& a = dialog.Antwortspeicher();
     a[19] = Nein;
     dialog.Meldung(KeineGeophysikFragenEntfallen, texte::TitelAchtung);
-    for (int frage : {20, 21, 35})
+    for (int frage : GeophysikAbhaengigeFragen)
         dialog.FrageAbwaehlen(frage);
-    a[20] = Entfaellt;
-    a[21] = Entfaellt;
+    for (int frage : GeophysikAbhaengigeFragen)
+        a[frage] = Entfaellt;
     a[35] = Nein;
 }
 

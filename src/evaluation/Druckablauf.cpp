@@ -37,18 +37,10 @@ std::string Verbunden(std::initializer_list<std::string_view> teile) {
 
 std::vector<std::string> Druckablauf::Textzeilen(const std::vector<std::string>& eintraege) {
     std::vector<std::string> zeilen;
-    bool crOffen = false;  // the last item ended with the CR of a pair split by the cutting
     for (const auto& eintrag : eintraege) {
         std::string_view text = eintrag;
-        if (crOffen && text.starts_with('\n'))
-            text.remove_prefix(1);
-        crOffen = false;
         if (text.ends_with(CrLf))
             text.remove_suffix(2);  // the end of the item's line
-        if (text.ends_with('\r')) {
-            text.remove_suffix(1);
-            crOffen = true;
-        }
         for (;;) {
             const auto ende = text.find(CrLf);
             std::string zeile(text.substr(0, ende));

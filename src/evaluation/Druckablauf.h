@@ -27,10 +27,8 @@ public:
     void DruckAbgeschlossen() override;
 
     // The lines of a text document from its print items. Each item ends its line; a CR LF
-    // inside an item starts a new line. A pair CR LF that the line cutting split between
-    // two items (CR ending one, LF starting the next) is the end of that line, not an
-    // extra empty line. The empty lines after the last line of text are left out, so that
-    // they never start a page of their own.
+    // inside an item starts a new line. The empty lines after the last line of text are
+    // left out, so that they never start a page of their own.
     static std::vector<std::string> Textzeilen(const std::vector<std::string>& eintraege);
 
 private:

@@ -43,17 +43,14 @@ void FrageAbwaehlen(Optionszugriff& optionen, int frage) {
 }  // namespace
 
 void SetzeTVFragenZurueck(Antworten& antworten, Optionszugriff& optionen) {
-    antworten[6] = Offen;
-    antworten[7] = Offen;
-    FrageAbwaehlen(optionen, 6);
-    FrageAbwaehlen(optionen, 7);
-    for (int frage = 22; frage <= 34; ++frage)
+    for (int frage : TVAbhaengigeFragen)
         antworten[frage] = Offen;
-    antworten[37] = Offen;
+    for (int frage : TVAbhaengigeFragenDerSeite)
+        FrageAbwaehlen(optionen, frage);
 }
 
 void SetzeGeophysikFragenZurueck(Antworten& antworten, Optionszugriff& optionen) {
-    for (int frage : {20, 21, 35}) {
+    for (int frage : GeophysikAbhaengigeFragen) {
         antworten[frage] = Offen;
         FrageAbwaehlen(optionen, frage);
     }

@@ -2,6 +2,7 @@
 // Small operations on the answer store shared by the entry rules, the description
 // and the measures.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -39,9 +40,19 @@ bool GrenzwerteOhneUrsacheAus13Bis16(const Antworten& antworten);
 // no hydrochemical finding.
 bool HydraulikUndHydrochemieUnauffaellig(const Antworten& antworten);
 
-// Answers that depend on TV records existing: 6, 7, 22 to 34 and 37 become open.
+// The questions that depend on TV records existing (question 5), ascending: the optical
+// questions 6 and 7 on the records' own page, the TV findings 22 to 33, the repeated TV
+// inspection 34 and the change between the last two inspections 37.
+inline constexpr std::array TVAbhaengigeFragen = {6, 7, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37};
+// Those of them on the records' own page.
+inline constexpr std::array TVAbhaengigeFragenDerSeite = {6, 7};
+// The questions that depend on geophysical measurements existing (question 19), ascending.
+inline constexpr std::array GeophysikAbhaengigeFragen = {20, 21, 35};
+
+// Every TV-dependent answer becomes open; the options of those on the records' own page
+// are unchosen.
 void SetzeTVFragenZurueck(Antworten& antworten, Optionszugriff& optionen);
-// Answers that depend on geophysical measurements: 20, 21 and 35 become open.
+// Every answer that depends on geophysical measurements becomes open, its options unchosen.
 void SetzeGeophysikFragenZurueck(Antworten& antworten, Optionszugriff& optionen);
 
 // 1 for the most severe findings of questionnaires 6 and 7, 2 for considerable ones, else 0.

@@ -429,12 +429,23 @@ std::string_view OptionCaption(std::string_view name) {
     return ort->option->caption;
 }
 
-std::string_view OptionMitCode(int frage, Code code) {
+const OptionEintrag* FindeOptionMitCode(int frage, Code code) {
     for (const auto& option : Frage(frage).optionen)
         if (option.code == code)
-            return option.name;
-    assert(false);
-    return {};
+            return &option;
+    return nullptr;
+}
+
+std::string_view OptionMitCode(int frage, Code code) {
+    const OptionEintrag* option = FindeOptionMitCode(frage, code);
+    assert(option);
+    return option ? option->name : std::string_view{};
+}
+
+std::string_view OptionCaptionMitCode(int frage, Code code) {
+    const OptionEintrag* option = FindeOptionMitCode(frage, code);
+    assert(option);
+    return option ? option->caption : std::string_view{};
 }
 
 std::string FrameName(int frage) { return "fraFrage" + std::to_string(frage); }

@@ -72,8 +72,12 @@ std::optional<OptionOrt> FindeOption(std::string_view name);
 // Caption of an option; the name must exist.
 std::string_view OptionCaption(std::string_view name);
 
+// The option of the question whose plain code is `code`; nullptr when it has none.
+const OptionEintrag* FindeOptionMitCode(int frage, Code code);
 // Name of the option of the question whose plain code is `code`; it must exist.
 std::string_view OptionMitCode(int frage, Code code);
+// Caption of the option of the question whose plain code is `code`; it must exist.
+std::string_view OptionCaptionMitCode(int frage, Code code);
 
 // Frame of a question: `fraFrage9`, caption "Frage 9".
 std::string FrameName(int frage);

@@ -12,12 +12,13 @@ namespace {
 
 // A label is either the caption of a catalogue option or a fixed text of its own.
 struct Bezeichnung {
-    std::string_view option;  // control name of the option whose caption is the label
-    std::string_view text;    // the fixed label when no option is named
+    int frage;              // question of the option whose caption is the label; 0 for a fixed text
+    Code code;              // plain code of that option
+    std::string_view text;  // the fixed label when no option is named
 };
 
-constexpr Bezeichnung Caption(std::string_view option) { return {option, {}}; }
-constexpr Bezeichnung Fest(std::string_view text) { return {{}, text}; }
+constexpr Bezeichnung Caption(int frage, Code code) { return {frage, code, {}}; }
+constexpr Bezeichnung Fest(std::string_view text) { return {0, 0, text}; }
 
 struct Zeile {
     Code code;
@@ -33,8 +34,8 @@ struct Zuordnung {
 constexpr std::string_view NichtBeantwortet = "konnte nicht beantwortet werden";
 
 std::string Text(const Bezeichnung& bezeichnung) {
-    if (!bezeichnung.option.empty())
-        return std::string(OptionCaption(bezeichnung.option));
+    if (bezeichnung.frage != 0)
+        return std::string(OptionCaptionMitCode(bezeichnung.frage, bezeichnung.code));
     return std::string(bezeichnung.text);
 }
 
@@ -49,8 +50,8 @@ constexpr Zeile JaNeinZeilen[] = {
 };
 
 constexpr Zeile GrundwasserleiterZeilen[] = {
-    {1, Caption("optKalkFrage3")},
-    {2, Caption("optSandsteinFrage3")},
+    {1, Caption(3, 1)},
+    {2, Caption(3, 2)},
 };
 
 constexpr Zeile DokumentationZeilen[] = {
@@ -67,35 +68,35 @@ constexpr Zeile ErgiebigkeitZeilen[] = {
 };
 
 constexpr Zeile SperrrohrfusskaverneZeilen[] = {
-    {1, Caption("opt1Frage22")},
-    {2, Caption("opt2Frage22")},
-    {3, Caption("opt3Frage22")},
-    {4, Caption("opt4Frage22")},
-    {5, Caption("opt5Frage22")},
+    {1, Caption(22, 1)},
+    {2, Caption(22, 2)},
+    {3, Caption(22, 3)},
+    {4, Caption(22, 4)},
+    {5, Caption(22, 5)},
 };
 
 constexpr Zeile HinterstroemungZeilen[] = {
-    {1, Caption("opt1Frage23")},
-    {2, Caption("opt2Frage23")},
-    {3, Caption("opt3Frage23")},
+    {1, Caption(23, 1)},
+    {2, Caption(23, 2)},
+    {3, Caption(23, 3)},
 };
 
 constexpr Zeile AufsitzenZeilen[] = {
-    {1, Caption("opt1Frage24")},
-    {2, Caption("opt2Frage24")},
-    {3, Caption("opt3Frage24")},
-    {4, Caption("opt4Frage24")},
+    {1, Caption(24, 1)},
+    {2, Caption(24, 2)},
+    {3, Caption(24, 3)},
+    {4, Caption(24, 4)},
 };
 
 constexpr Zeile KluefteZeilen[] = {
-    {1, Caption("opt1Frage25")},
-    {2, Caption("opt2Frage25")},
-    {3, Caption("opt3Frage25")},
+    {1, Caption(25, 1)},
+    {2, Caption(25, 2)},
+    {3, Caption(25, 3)},
     {4, Fest("in der ober Brunnenhälfte klaffend durchschlagend und mit Ausbrüchen")},
 };
 
 constexpr Zeile SchichtfugenZeilen[] = {
-    {1, Caption("opt1Frage26")},
+    {1, Caption(26, 1)},
     {2, Fest("größere Zahl in nicht allzu starker Ausprägung")},
     {3, Fest("sehr große Ausspülung ohne Felsüberstände")},
     {4, Fest("sehr große Ausspülung mit erheblichen Felsüberständen")},
@@ -104,7 +105,7 @@ constexpr Zeile SchichtfugenZeilen[] = {
 };
 
 constexpr Zeile KavernenZeilen[] = {
-    {1, Caption("opt1Frage27")},
+    {1, Caption(27, 1)},
     {2, Fest("sehr große Ausspülung ohne Felsüberstände")},
     {3, Fest("sehr große Ausspülung mit erheblichen Felsüberständen")},
     {4, Fest("erhebliche Felsüberstände und Zusammenhang zur Lithologie")},
@@ -112,29 +113,29 @@ constexpr Zeile KavernenZeilen[] = {
 };
 
 constexpr Zeile AuflandungZeilen[] = {
-    {1, Caption("opt1Frage30")},
-    {2, Caption("opt2Frage30")},
-    {3, Caption("opt3Frage30")},
+    {1, Caption(30, 1)},
+    {2, Caption(30, 2)},
+    {3, Caption(30, 3)},
 };
 
 constexpr Zeile TruebeZeilen[] = {
-    {1, Caption("opt1Frage31")},
-    {2, Caption("opt2Frage31")},
-    {3, Caption("opt3Frage31")},
+    {1, Caption(31, 1)},
+    {2, Caption(31, 2)},
+    {3, Caption(31, 3)},
 };
 
 // Option 3 is labelled with the first part of its caption only.
 constexpr Zeile AlterungserscheinungenZeilen[] = {
-    {1, Caption("opt1Frage33")},
-    {2, Caption("opt2Frage33")},
+    {1, Caption(33, 1)},
+    {2, Caption(33, 2)},
     {3, Fest("nur bei genauer Betrachtung erkennbar")},
 };
 
 // "nur eine oder keine Untersuchung gemacht" (code 0) falls through to "nein".
 constexpr Zeile ZeitabstandZeilen[] = {
-    {1, Caption("opt1Frage36")},
-    {2, Caption("opt2Frage36")},
-    {3, Caption("opt3Frage36")},
+    {1, Caption(36, 1)},
+    {2, Caption(36, 2)},
+    {3, Caption(36, 3)},
 };
 
 }  // namespace
@@ -143,9 +144,7 @@ std::string TextJaNein(const Antworten& antworten, int n) {
     return Ordne({JaNeinZeilen, Fest(NichtBeantwortet)}, antworten[n]);
 }
 
-std::string TextGrundwasserleiter(Code code) {
-    return Ordne({GrundwasserleiterZeilen, Caption("optSonstFrage3")}, code);
-}
+std::string TextGrundwasserleiter(Code code) { return Ordne({GrundwasserleiterZeilen, Caption(3, 3)}, code); }
 
 std::string TextDokumentation(Code code) { return Ordne({DokumentationZeilen, Fest("")}, code); }
 

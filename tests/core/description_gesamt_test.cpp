@@ -12,6 +12,7 @@ namespace {
 std::string LiesDatei(const std::string& name) { return testdaten::Lies("description", name); }
 
 using testdaten::AusCodes;
+using testdaten::Mit;
 
 // Severe findings on every page, TV and geophysics repeated.
 constexpr Code SchwerGeschaedigt[LetzteFrage] = {
@@ -25,18 +26,21 @@ constexpr Code SchwerGeschaedigt[LetzteFrage] = {
     1, 1, 1, 1, 1, 1, 1,  // 33-39
 };
 
-// No TV records (6, 7, 22 to 33 not answerable, 34 and 37 "nein") and no geophysics
-// (20, 21 not answerable, 35 "nein").
-constexpr Code OhneTVUndGeophysik[LetzteFrage] = {
-    1, 0, 1, 0,           // 1-4
-    0, 8, 8,              // 5-7
-    0, 1, 0, 1, 3,        // 8-12
-    0, 0, 0, 0, 0, 0,     // 13-18
-    0, 8, 8,              // 19-21
-    8, 8, 8, 8, 8,        // 22-26
-    8, 8, 8, 8, 8, 8,     // 27-32
-    8, 0, 0, 0, 0, 0, 0,  // 33-39
-};
+// No TV records and no geophysics: the answers the entry rules store for them, over
+// these others (9 where they set the answer).
+Antworten OhneTVUndGeophysik() {
+    constexpr Code Uebrige[LetzteFrage] = {
+        1, 0, 1, 0,           // 1-4
+        9, 9, 9,              // 5-7
+        0, 1, 0, 1, 3,        // 8-12
+        0, 0, 0, 0, 0, 0,     // 13-18
+        9, 9, 9,              // 19-21
+        9, 9, 9, 9, 9,        // 22-26
+        9, 9, 9, 9, 9, 9,     // 27-32
+        9, 9, 9, 0, 9, 0, 0,  // 33-39
+    };
+    return Mit(Mit(AusCodes(Uebrige), testdaten::KeineTVAufzeichnungen), testdaten::KeineGeophysik);
+}
 
 TEST(BeschreibungGesamt, SchwerGeschaedigterBrunnen) {
     const Antworten antworten = AusCodes(SchwerGeschaedigt);
@@ -47,7 +51,7 @@ TEST(BeschreibungGesamt, SchwerGeschaedigterBrunnen) {
 }
 
 TEST(BeschreibungGesamt, OhneTVUndGeophysikEndetOhneZeilenende) {
-    const std::string beschreibung = ErstelleBeschreibung(AusCodes(OhneTVUndGeophysik));
+    const std::string beschreibung = ErstelleBeschreibung(OhneTVUndGeophysik());
     EXPECT_EQ(beschreibung, LiesDatei("ohne_tv_und_geophysik.txt"));
     ASSERT_GE(beschreibung.size(), 2u);
     EXPECT_NE(beschreibung.substr(beschreibung.size() - 2), "\r\n");

@@ -39,6 +39,12 @@ struct Zerlegung {
     std::vector<std::string> erwartet;
 };
 
+// GCC 12 at -O3 reports a false -Wrestrict overlap inside std::string's operator+ when a
+// literal is joined with a temporary string, as the table below does on every line.
+#pragma GCC diagnostic push
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 TEST(Druckzeilen, ZerlegtTexteInZeilenVonHoechstens120Zeichen) {
     const std::string a99 = Mal(99, "a"), a109 = Mal(109, "a");
     const Zerlegung faelle[] = {
@@ -85,6 +91,8 @@ TEST(Druckzeilen, ZerlegtTexteInZeilenVonHoechstens120Zeichen) {
         EXPECT_EQ(DruckzeilenVon(fall.text), fall.erwartet);
     }
 }
+
+#pragma GCC diagnostic pop
 
 TEST(Druckzeilen, GeplanteDurchgaengeJeTextlaenge) {
     // A text without blanks and line ends needs fewer lines than planned, so the number of

@@ -25,26 +25,7 @@ inline Antworten Grundbrunnen() { return testdaten::Mit(testdaten::Unauffaellige
 
 inline Antworten Brunnen(const Aenderungen& aenderungen) { return testdaten::Mit(Grundbrunnen(), aenderungen); }
 
-// No TV records: 6, 7 and 22 to 33 not answerable, 34 and 37 "nein".
-inline const Aenderungen KeineTVAufzeichnungen = {
-    {5, 0},
-    {6, 8},
-    {7, 8},
-    {22, 8},
-    {23, 8},
-    {24, 8},
-    {25, 8},
-    {26, 8},
-    {27, 8},
-    {28, 8},
-    {29, 8},
-    {30, 8},
-    {31, 8},
-    {32, 8},
-    {33, 8},
-    {34, 0},
-    {37, 0},
-};
+using testdaten::KeineTVAufzeichnungen;
 
 inline Aenderungen Und(Aenderungen a, const Aenderungen& b) {
     a.insert(a.end(), b.begin(), b.end());

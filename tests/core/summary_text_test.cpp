@@ -41,11 +41,12 @@ Antworten VollstaendigeErhebung() {
                      3, 1, 0, 3, 1, 0, 1});  // 33-39
 }
 
-// No TV records: 6, 7 and 22 to 33 cannot be answered, 34 and 37 are "nein"; 36 is
-// "nur eine oder keine Untersuchung gemacht".
+// No TV records (the answers the entry rules store for them, over these others, 9 where
+// they set the answer); 36 is "nur eine oder keine Untersuchung gemacht".
 Antworten ErhebungOhneTV() {
-    return AusCodes({0, 1, 3, 0, 0, 8, 8, 0, 1, 0, 1, 3, 0, 1, 0, 1, 0, 1, 1, 0,
-                     1, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 0, 1, 0, 0, 1, 0});
+    return testdaten::Mit(AusCodes({0, 1, 3, 0, 9, 9, 9, 0, 1, 0, 1, 3, 0, 1, 0, 1, 0, 1, 1, 0,
+                                    1, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1, 0, 9, 1, 0}),
+                          testdaten::KeineTVAufzeichnungen);
 }
 
 Antworten AlleOffen() {

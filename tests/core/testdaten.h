@@ -50,6 +50,31 @@ inline Antworten Mit(Antworten antworten, const Aenderungen& aenderungen) {
     return antworten;
 }
 
+// What the entry rules store without TV records (question 5 "keine"): 6, 7 and 22 to 33
+// not answerable, 34 and 37 "nein".
+inline const Aenderungen KeineTVAufzeichnungen = {
+    {5, 0},
+    {6, 8},
+    {7, 8},
+    {22, 8},
+    {23, 8},
+    {24, 8},
+    {25, 8},
+    {26, 8},
+    {27, 8},
+    {28, 8},
+    {29, 8},
+    {30, 8},
+    {31, 8},
+    {32, 8},
+    {33, 8},
+    {34, 0},
+    {37, 0},
+};
+// What the entry rules store without geophysics (question 19 "keine"): 20 and 21 not
+// answerable, 35 "nein".
+inline const Aenderungen KeineGeophysik = {{19, 0}, {20, 8}, {21, 8}, {35, 0}};
+
 // An answer store from the 39 codes of a survey, question 1 first.
 inline Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
     Antworten antworten;
