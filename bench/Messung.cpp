@@ -77,6 +77,9 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto* widget = static_cast<QWidget*>(objekt);
     if (ereignis->type() == QEvent::Paint) {
         gemalt_.insert(widget->window());
+    } else if (ereignis->type() == QEvent::MouseButtonRelease) {
+        losgelassen_ = true;
+        gemalt_.clear();
     } else if (ereignis->type() == QEvent::Show && widget->isWindow()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             QPointer<QMessageBox> wache(box);
@@ -104,10 +107,14 @@ void Leeren() {
     }
 }
 
-bool WarteBisGemalt(const Beobachter& beobachter, const std::vector<QPointer<QWidget>>& fenster, double grenzeMs) {
+bool WarteBisGemalt(const Beobachter& beobachter,
+                    const std::vector<QPointer<QWidget>>& fenster,
+                    double grenzeMs,
+                    bool nachLoslassen) {
     const double ende = WandzeitMs() + grenzeMs;
     auto fertig = [&] {
-        return std::all_of(
+        return (!nachLoslassen || beobachter.Losgelassen()) &&
+               std::all_of(
             fenster.begin(), fenster.end(), [&](const QPointer<QWidget>& f) { return f && beobachter.Gemalt(f); });
     };
     // Wakes the waiting below now and then, so that the time limit is seen.
