@@ -183,8 +183,13 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
                 text->document()->setDefaultFont(schrift);
             }
             if (e.breite > 0) {
+                // Centred in a row, at most at the column's width.
                 text->setMaximumWidth(e.breite);
-                spalte->addWidget(text, 1, Qt::AlignHCenter);
+                auto* zeile = new QHBoxLayout;
+                zeile->addStretch(1);
+                zeile->addWidget(text, 1000);
+                zeile->addStretch(1);
+                spalte->addLayout(zeile, 1);
             } else {
                 spalte->addWidget(text, 1);
             }
