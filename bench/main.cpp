@@ -17,11 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -234,25 +230,20 @@ void MissStart(Messreihen& reihen, int runden, const QString& startvorlage) {
 }
 
 // The peak resident size of a run of the scenario runner's Qt back end (kB), the runner's
-// output thrown away; NaN when it could not be run or failed.
+// output thrown away; NaN when it could not be run or failed. Started through the small
+// helper quellwart-bench-hoechst-rss, not from this process: a process made by forking
+// keeps the peak of the memory it had before its exec as its own, and this one holds two
+// programs' pages.
 double SzenarioHoechstRss(const QString& datei) {
-    const QByteArray programm = QByteArrayLiteral(QUELLWART_SZENARIO);
-    const QByteArray pfad = QFile::encodeName(datei);
-    QByteArray backend("--backend=qt");
-    char* argv[] = {const_cast<char*>(programm.constData()), backend.data(), const_cast<char*>(pfad.constData()), nullptr};
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t kind = 0;
-    const int fehler = posix_spawn(&kind, programm.constData(), &aktionen, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&aktionen);
-    if (fehler != 0)
-        return Fehlt;
-    int status = 0;
-    rusage verbrauch{};
-    if (wait4(kind, &status, 0, &verbrauch) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return Fehlt;
-    return double(verbrauch.ru_maxrss);  // the runner and the Qt runner it executes as itself
+    QProcess helfer;
+    helfer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helfer.start(QStringLiteral(QUELLWART_HOECHST_RSS),
+                 {QStringLiteral(QUELLWART_SZENARIO),
+                  QStringLiteral("--backend=qt"),
+                  datei});
+    helfer.waitForFinished(-1);
+    const QStringList t = QString::fromUtf8(helfer.readAllStandardOutput()).trimmed().split(u' ');
+    return helfer.exitCode() == 0 && t.size() == 2 && t[0] == QLatin1String("rss") ? t[1].toDouble() : Fehlt;
 }
 
 // A scenario that starts a survey and cancels it on the first questionnaire, `zyklen` times.
@@ -282,10 +273,14 @@ void MissSpeicher(Messreihen& reihen, int umlaeufe, int zyklen, const QString& o
     }
     // Meanwhile the scenario runner's Qt back end, start and cancel over and over.
     std::fprintf(stderr, "the Qt scenario back end, 100 and %d start/cancel cycles...\n", zyklen);
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const double wenige = SzenarioHoechstRss(SchreibeZyklen(ordner, 100));
     const double viele = SzenarioHoechstRss(SchreibeZyklen(ordner, zyklen));
-    qunsetenv("QT_QPA_PLATFORM");
+    if (plattform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", plattform);
     reihen[QStringLiteral("szenario100")].push_back({wenige / 1024, Fehlt});
     reihen[QStringLiteral("szenarioN")].push_back({viele / 1024, Fehlt});
     reihen[QStringLiteral("szenarioZuwachs")].push_back({(viele - wenige) / 1024, Fehlt});
@@ -488,6 +483,7 @@ int Kind(const QStringList& args) {
 }  // namespace bench
 
 namespace {
+
 // The offscreen platform warns on every raise() and size-hint change; those lines would
 // bury the table.
 QtMessageHandler vorgabe = nullptr;
