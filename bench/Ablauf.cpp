@@ -108,7 +108,7 @@ double Ablauf::Mausklick(Programm& p, const QString& seite, const QString& eleme
         }
     Leeren();
     if (!eingabe_.Zeige(knopf)) {
-        Melde(p, QStringLiteral("%1 on %2 is not under the pointer over its middle").arg(element, seite));
+        Melde(p, QStringLiteral("%1 on %2 is not under the pointer placed on it").arg(element, seite));
         quellwart::AlsEreignis([knopf] { knopf->click(); });  // the survey goes on
         Leeren();
         return Fehlt;

@@ -41,7 +41,6 @@ void BeantworteMitStandard(QMessageBox* box) {
         knopf->click();
 }
 
-
 }  // namespace
 
 double WandzeitMs() { return Ms(CLOCK_MONOTONIC); }
@@ -96,7 +95,6 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
     return false;
 }
 
-
 void Leeren() {
     for (int i = 0; i < 100; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -114,8 +112,9 @@ bool WarteBisGemalt(const Beobachter& beobachter,
     const double ende = WandzeitMs() + grenzeMs;
     auto fertig = [&] {
         return (!nachLoslassen || beobachter.Losgelassen()) &&
-               std::all_of(
-            fenster.begin(), fenster.end(), [&](const QPointer<QWidget>& f) { return f && beobachter.Gemalt(f); });
+               std::all_of(fenster.begin(), fenster.end(), [&](const QPointer<QWidget>& f) {
+                   return f && beobachter.Gemalt(f);
+               });
     };
     // Wakes the waiting below now and then, so that the time limit is seen.
     QTimer wecker;

@@ -12,8 +12,8 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QTextEdit>

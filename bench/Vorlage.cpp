@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QStringList>
 
 #include "Messung.h"
 

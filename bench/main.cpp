@@ -238,9 +238,7 @@ double SzenarioHoechstRss(const QString& datei) {
     QProcess helfer;
     helfer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     helfer.start(QStringLiteral(QUELLWART_HOECHST_RSS),
-                 {QStringLiteral(QUELLWART_SZENARIO),
-                  QStringLiteral("--backend=qt"),
-                  datei});
+                 {QStringLiteral(QUELLWART_SZENARIO), QStringLiteral("--backend=qt"), datei});
     helfer.waitForFinished(-1);
     const QStringList t = QString::fromUtf8(helfer.readAllStandardOutput()).trimmed().split(u' ');
     return helfer.exitCode() == 0 && t.size() == 2 && t[0] == QLatin1String("rss") ? t[1].toDouble() : Fehlt;
@@ -264,12 +262,11 @@ void MissSpeicher(Messreihen& reihen, int umlaeufe, int zyklen, const QString& o
     for (int welches = 0; welches < 2; ++welches) {
         speicher[welches].setProcessChannelMode(QProcess::ForwardedErrorChannel);
         speicher[welches].setProcessEnvironment(Offscreen());
-        speicher[welches].start(QCoreApplication::applicationFilePath(),
-                                QStringList{QStringLiteral("--kind"),
-                                            QStringLiteral("speicher"),
-                                            Seitenname(welches),
-                                            QString::number(umlaeufe)} +
-                                    kind);
+        speicher[welches].start(
+            QCoreApplication::applicationFilePath(),
+            QStringList{
+                QStringLiteral("--kind"), QStringLiteral("speicher"), Seitenname(welches), QString::number(umlaeufe)} +
+                kind);
     }
     // Meanwhile the scenario runner's Qt back end, start and cancel over and over.
     std::fprintf(stderr, "the Qt scenario back end, 100 and %d start/cancel cycles...\n", zyklen);
@@ -347,17 +344,28 @@ void DruckeTabelle(const Messreihen& reihen, const Optionen& o) {
     zeilen.push_back({aktion::Umlauf, QStringLiteral("a whole survey, CPU, warm, offscreen"), "ms", true});
     zeilen.push_back({QStringLiteral("start"), QStringLiteral("start-up -> start page painted"), "ms", true});
     zeilen.push_back({QStringLiteral("bibliotheken"), QStringLiteral("shared objects mapped at start"), "", true});
-    zeilen.push_back({QStringLiteral("speicher"), QStringLiteral("memory after the first survey (RSS, offscreen)"), "MB", true});
-    zeilen.push_back({QStringLiteral("speicherN"), QStringLiteral("memory after %1 surveys").arg(o.speicherUmlaeufe), "MB", true});
+    zeilen.push_back(
+        {QStringLiteral("speicher"), QStringLiteral("memory after the first survey (RSS, offscreen)"), "MB", true});
+    zeilen.push_back(
+        {QStringLiteral("speicherN"), QStringLiteral("memory after %1 surveys").arg(o.speicherUmlaeufe), "MB", true});
     zeilen.push_back({QStringLiteral("zuwachs"),
                       QStringLiteral("memory growth per survey, surveys %1 to %2")
                           .arg(std::max(1, o.speicherUmlaeufe / 2))
                           .arg(o.speicherUmlaeufe),
                       "kB",
                       false});
-    zeilen.push_back({QStringLiteral("szenario100"), QStringLiteral("Qt scenario back end, peak RSS, 100 start/cancel cycles"), "MB", false});
-    zeilen.push_back({QStringLiteral("szenarioN"), QStringLiteral("Qt scenario back end, peak RSS, %1 start/cancel cycles").arg(o.zyklen), "MB", false});
-    zeilen.push_back({QStringLiteral("szenarioZuwachs"), QStringLiteral("Qt scenario back end, peak RSS growth, 100 -> %1 cycles").arg(o.zyklen), "MB", false});
+    zeilen.push_back({QStringLiteral("szenario100"),
+                      QStringLiteral("Qt scenario back end, peak RSS, 100 start/cancel cycles"),
+                      "MB",
+                      false});
+    zeilen.push_back({QStringLiteral("szenarioN"),
+                      QStringLiteral("Qt scenario back end, peak RSS, %1 start/cancel cycles").arg(o.zyklen),
+                      "MB",
+                      false});
+    zeilen.push_back({QStringLiteral("szenarioZuwachs"),
+                      QStringLiteral("Qt scenario back end, peak RSS growth, 100 -> %1 cycles").arg(o.zyklen),
+                      "MB",
+                      false});
 
     std::printf("| action | product | bare | ratio |\n|---|---|---|---|\n");
     for (const auto& z : zeilen) {
