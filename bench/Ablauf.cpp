@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <cmath>
@@ -92,6 +93,43 @@ double Ablauf::Klick(Programm& p, const QString& seite, const QString& element, 
     return WandzeitMs() - beginn;
 }
 
+double Ablauf::Mausklick(Programm& p, const QString& seite, const QString& element) {
+    QWidget* fenster = p.Fenster(seite);
+    auto* knopf = fenster ? fenster->findChild<QAbstractButton*>(element) : nullptr;
+    if (!knopf) {
+        Melde(p, QStringLiteral("no option %1 on a shown %2").arg(element, seite));
+        return Fehlt;
+    }
+    // Scrolled into view first, as a user scrolls before clicking.
+    for (QWidget* w = knopf->parentWidget(); w; w = w->parentWidget())
+        if (auto* bereich = qobject_cast<QScrollArea*>(w)) {
+            bereich->ensureWidgetVisible(knopf);
+            break;
+        }
+    Leeren();
+    if (!eingabe_.Zeige(knopf)) {
+        Melde(p, QStringLiteral("%1 on %2 is not under the pointer placed on it").arg(element, seite));
+        quellwart::AlsEreignis([knopf] { knopf->click(); });  // the survey goes on
+        Leeren();
+        return Fehlt;
+    }
+    Leeren();
+    beobachter_.Zuruecksetzen();
+    const double beginn = WandzeitMs();
+    eingabe_.Klicke(knopf);
+    const bool gemalt = WarteBisGemalt(beobachter_, {fenster}, 3000, true);
+    const double dauer = WandzeitMs() - beginn;
+    if (!gemalt || !knopf->isChecked()) {
+        Melde(p, QStringLiteral("the mouse click on %1 on %2 did not choose it").arg(element, seite));
+        if (!knopf->isChecked()) {
+            quellwart::AlsEreignis([knopf] { knopf->click(); });
+            Leeren();
+        }
+        return Fehlt;
+    }
+    return dauer;
+}
+
 bool Ablauf::Umlauf(
     Programm& p, bool drucken, const QString& pdfDatei, QMap<QString, double>& werte, Vorlagen* aufnahme) {
     const QString auswertung = QStringLiteral("frmAuswertung");
@@ -103,7 +141,7 @@ bool Ablauf::Umlauf(
     std::vector<double> optionen, weiter;
     for (int n = 1; n <= 8; ++n) {
         for (const QString& option : Antworten()[std::size_t(n - 1)])
-            optionen.push_back(Klick(p, Fragebogen(n), option, {}));  // the option may be scrolled out of view
+            optionen.push_back(Mausklick(p, Fragebogen(n), option));
         if (n == 8)
             break;
         const double t = Klick(p, Fragebogen(n), QStringLiteral("cmdWeiterForm%1").arg(n), {Fragebogen(n + 1)});

@@ -3,13 +3,16 @@
 // damaged well page by page with "Weiter", the evaluation, switching between
 // description and measures, the summary page opened and closed, printing (optional),
 // and the end button. Each timed action lasts from the click until the windows it
-// shows or changes have been painted and the event queue is empty.
+// shows or changes have been painted and the event queue is empty. Options are clicked
+// with the mouse through the platform's input (on X: XTEST); buttons are clicked
+// with QAbstractButton::click(), delivered as an event.
 
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include "Eingabe.h"
 #include "Messung.h"
 #include "Programm.h"
 
@@ -42,9 +45,14 @@ private:
     // Clicks `element` on the shown page `seite` and waits until the pages `ziele` are shown
     // and painted; the duration in ms, NaN when something was missing (reported once).
     double Klick(Programm& p, const QString& seite, const QString& element, const QStringList& ziele);
+    // Clicks the option `element` on the shown page `seite` as a user does, with the mouse
+    // (Eingabe), and waits until the page has been painted after the button's release;
+    // the duration from the input event, NaN when it could not be done.
+    double Mausklick(Programm& p, const QString& seite, const QString& element);
     void Melde(const Programm& p, const QString& text);
 
     Beobachter& beobachter_;
+    Eingabe eingabe_;
     QSet<QString> gemeldet_;
 };
 

@@ -41,7 +41,6 @@ void BeantworteMitStandard(QMessageBox* box) {
         knopf->click();
 }
 
-
 }  // namespace
 
 double WandzeitMs() { return Ms(CLOCK_MONOTONIC); }
@@ -77,6 +76,9 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto* widget = static_cast<QWidget*>(objekt);
     if (ereignis->type() == QEvent::Paint) {
         gemalt_.insert(widget->window());
+    } else if (ereignis->type() == QEvent::MouseButtonRelease) {
+        losgelassen_ = true;
+        gemalt_.clear();
     } else if (ereignis->type() == QEvent::Show && widget->isWindow()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             QPointer<QMessageBox> wache(box);
@@ -93,7 +95,6 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
     return false;
 }
 
-
 void Leeren() {
     for (int i = 0; i < 100; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -104,11 +105,16 @@ void Leeren() {
     }
 }
 
-bool WarteBisGemalt(const Beobachter& beobachter, const std::vector<QPointer<QWidget>>& fenster, double grenzeMs) {
+bool WarteBisGemalt(const Beobachter& beobachter,
+                    const std::vector<QPointer<QWidget>>& fenster,
+                    double grenzeMs,
+                    bool nachLoslassen) {
     const double ende = WandzeitMs() + grenzeMs;
     auto fertig = [&] {
-        return std::all_of(
-            fenster.begin(), fenster.end(), [&](const QPointer<QWidget>& f) { return f && beobachter.Gemalt(f); });
+        return (!nachLoslassen || beobachter.Losgelassen()) &&
+               std::all_of(fenster.begin(), fenster.end(), [&](const QPointer<QWidget>& f) {
+                   return f && beobachter.Gemalt(f);
+               });
     };
     // Wakes the waiting below now and then, so that the time limit is seen.
     QTimer wecker;

@@ -28,8 +28,15 @@ class Beobachter : public QObject {
 public:
     Beobachter();
     ~Beobachter() override;
-    void Zuruecksetzen() { gemalt_.clear(); }
+    void Zuruecksetzen() {
+        gemalt_.clear();
+        losgelassen_ = false;
+    }
     bool Gemalt(const QWidget* fenster) const { return gemalt_.contains(fenster); }
+    // Whether a mouse button was released over a widget since the last reset; each
+    // release starts the record of painted windows anew, so that Gemalt then tells
+    // the windows painted after the click, not those painted for the press.
+    bool Losgelassen() const { return losgelassen_; }
     // Called when a top-level window is shown (the benchmark records page contents).
     std::function<void(QWidget*)> beimZeigen;
     int beantworteteBoxen = 0;
@@ -39,16 +46,19 @@ protected:
 
 private:
     QSet<const QWidget*> gemalt_;
+    bool losgelassen_ = false;
 };
 
 // Processes pending events and deferred deletions until the queue is empty.
 void Leeren();
 
 // Processes events until every window of `fenster` has been painted (since the last
-// Zuruecksetzen) and the queue is empty; false when that did not happen in `grenzeMs`.
+// Zuruecksetzen; with `nachLoslassen`, since a mouse button was released) and the queue
+// is empty; false when that did not happen in `grenzeMs`.
 bool WarteBisGemalt(const Beobachter& beobachter,
                     const std::vector<QPointer<QWidget>>& fenster,
-                    double grenzeMs = 3000);
+                    double grenzeMs = 3000,
+                    bool nachLoslassen = false);
 
 // The accessible text of a widget: its text interface if it has one, else the longest
 // of its accessible value and name.

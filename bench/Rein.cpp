@@ -5,24 +5,50 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace bench {
 
 namespace {
 
 constexpr int LangerText = 1000;  // labels longer than this are shown in a text widget
+
+// A page that, like the program's, gives its scroll area its content and its text
+// widgets their texts once it has its size: given earlier, they would be laid out at a
+// first, made-up width for nothing.
+class Seite : public QWidget {
+public:
+    QPointer<QScrollArea> bereich;
+    QPointer<QWidget> wartenderInhalt;
+    QList<std::pair<QPointer<QTextEdit>, QString>> wartendeTexte;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override {
+        QWidget::resizeEvent(ereignis);
+        if (bereich && wartenderInhalt) {
+            wartenderInhalt->resize(bereich->viewport()->width(), wartenderInhalt->height());
+            bereich->setWidget(std::exchange(wartenderInhalt, nullptr));
+        }
+        for (auto& [text, inhalt] : std::exchange(wartendeTexte, {}))
+            if (text)
+                text->setPlainText(inhalt);
+    }
+};
 
 QString Zeilenumbrueche(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -79,9 +105,12 @@ QWidget* Rein::Benutze(const QString& seite) {
 }
 
 QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
-    auto* seite = new QWidget;
+    auto* seite = new Seite;
     seite->setObjectName(vorlage.name);
     seite->setWindowTitle(vorlage.titel);
+    // A bare Qt program has no window icon (in the benchmark's process the program's
+    // icon would otherwise be every window's).
+    seite->setWindowIcon(QIcon());
     seite->setProperty(ReinMarke, true);
     const bool druckseite = vorlage.name == QStringLiteral("frmAusdruck");
     auto* spalte = new QVBoxLayout(seite);
@@ -102,11 +131,16 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
             w = knopf;
         } else if (e.frage > 0) {
             if (!fragen) {
-                auto* inhalt = new QWidget;
-                fragen = new QVBoxLayout(inhalt);
                 auto* rollbereich = new QScrollArea;
+                rollbereich->setFrameShape(QFrame::NoFrame);
                 rollbereich->setWidgetResizable(true);
-                rollbereich->setWidget(inhalt);
+                rollbereich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                auto* inhalt = new QWidget(rollbereich->viewport());
+                if (vorlage.inhaltBreite > 0)
+                    inhalt->setMaximumWidth(vorlage.inhaltBreite);
+                fragen = new QVBoxLayout(inhalt);
+                seite->bereich = rollbereich;
+                seite->wartenderInhalt = inhalt;
                 spalte->addWidget(rollbereich, 1);
             }
             QGridLayout*& g = gitter[e.frage];
@@ -132,14 +166,34 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
                 w = label;
             }
         } else if (!druckseite && (e.art == Bedienelement::Art::Langtext || e.text.size() > LangerText)) {
-            // The product's widget (a read-only text edit, scroll bar always shown), with
-            // the text as plain lines: the product's paragraph spacing and summary
-            // columns are its own work on top.
+            // The product's widget (a read-only text edit, scroll bar always shown) with
+            // the product's settings (its column width, document margin, font without
+            // shaping), the text as plain lines: the product's paragraph spacing and
+            // summary columns are its own work on top.
             auto* text = new QTextEdit;
             text->setReadOnly(true);
+            text->setAcceptRichText(false);
+            text->setUndoRedoEnabled(false);
             text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            text->setPlainText(Zeilenumbrueche(e.text));
-            spalte->addWidget(text, 1);
+            if (e.rand >= 0)
+                text->document()->setDocumentMargin(e.rand);
+            if (e.ohneFormung) {
+                QFont schrift = text->font();
+                schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
+                text->document()->setDefaultFont(schrift);
+            }
+            if (e.breite > 0) {
+                // Centred in a row, at most at the column's width.
+                text->setMaximumWidth(e.breite);
+                auto* zeile = new QHBoxLayout;
+                zeile->addStretch(1);
+                zeile->addWidget(text, 1000);
+                zeile->addStretch(1);
+                spalte->addLayout(zeile, 1);
+            } else {
+                spalte->addWidget(text, 1);
+            }
+            seite->wartendeTexte.append({text, Zeilenumbrueche(e.text)});
             w = text;
         } else {
             auto* label = new QLabel(e.text);
@@ -265,6 +319,10 @@ void Rein::SchreibePdf(QWidget* druckseite) {
     QPdfWriter drucker(pdfDatei_);
     drucker.setResolution(druckseite->logicalDpiX());  // the page image at its size on screen
     QPainter maler(&drucker);
+    // The program's print font: without a shaping pass.
+    QFont schrift = maler.font();
+    schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
+    maler.setFont(schrift);
     ZeichneZeilen(Druckzeilen(vorlagen_.ueberschriftBeschreibung, vorlagen_.beschreibung), maler, drucker);
     drucker.newPage();
     ZeichneZeilen(Druckzeilen(vorlagen_.ueberschriftMassnahmen, vorlagen_.massnahmen), maler, drucker);

@@ -8,13 +8,18 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "Messung.h"
 
 namespace bench {
 
 namespace {
+
+int Breite(const QWidget* w) { return w->maximumWidth() < QWIDGETSIZE_MAX ? w->maximumWidth() : 0; }
 
 int FrageAus(const QString& name) {
     static const QRegularExpression muster(QStringLiteral("Frage(\\d+)"));
@@ -28,6 +33,8 @@ Seitenvorlage LiesSeite(QWidget* fenster) {
     Seitenvorlage seite;
     seite.name = fenster->objectName();
     seite.titel = fenster->windowTitle();
+    if (auto* bereich = fenster->findChild<QScrollArea*>(); bereich && bereich->widget())
+        seite.inhaltBreite = Breite(bereich->widget());
     QStringList gesehen;
     for (QWidget* kind : fenster->findChildren<QWidget*>()) {
         const QString name = kind->objectName();
@@ -52,6 +59,11 @@ Seitenvorlage LiesSeite(QWidget* fenster) {
         e.text = LesbarerText(kind);
         e.frage = FrageAus(name);
         e.sichtbar = kind->isVisibleTo(fenster);
+        e.breite = Breite(kind);
+        if (auto* text = qobject_cast<QTextEdit*>(kind)) {
+            e.rand = text->document()->documentMargin();
+            e.ohneFormung = text->document()->defaultFont().styleStrategy() & QFont::PreferNoShaping;
+        }
         gesehen << name;
         seite.elemente << e;
     }
@@ -98,9 +110,13 @@ bool Vorlagen::Speichern(const QString& datei) const {
                                         {QStringLiteral("name"), e.name},
                                         {QStringLiteral("text"), e.text},
                                         {QStringLiteral("frage"), e.frage},
-                                        {QStringLiteral("sichtbar"), e.sichtbar}});
+                                        {QStringLiteral("sichtbar"), e.sichtbar},
+                                        {QStringLiteral("breite"), e.breite},
+                                        {QStringLiteral("rand"), e.rand},
+                                        {QStringLiteral("ohneFormung"), e.ohneFormung}});
         liste.append(QJsonObject{{QStringLiteral("name"), s.name},
                                  {QStringLiteral("titel"), s.titel},
+                                 {QStringLiteral("inhaltBreite"), s.inhaltBreite},
                                  {QStringLiteral("elemente"), elemente}});
     }
     wurzel[QStringLiteral("seiten")] = liste;
@@ -123,13 +139,17 @@ bool Vorlagen::Laden(const QString& datei) {
         Seitenvorlage s;
         s.name = so[QStringLiteral("name")].toString();
         s.titel = so[QStringLiteral("titel")].toString();
+        s.inhaltBreite = so[QStringLiteral("inhaltBreite")].toInt();
         for (const auto& ev : so[QStringLiteral("elemente")].toArray()) {
             const QJsonObject eo = ev.toObject();
             s.elemente << Bedienelement{static_cast<Bedienelement::Art>(eo[QStringLiteral("art")].toInt()),
                                         eo[QStringLiteral("name")].toString(),
                                         eo[QStringLiteral("text")].toString(),
                                         eo[QStringLiteral("frage")].toInt(),
-                                        eo[QStringLiteral("sichtbar")].toBool()};
+                                        eo[QStringLiteral("sichtbar")].toBool(),
+                                        eo[QStringLiteral("breite")].toInt(),
+                                        eo[QStringLiteral("rand")].toDouble(-1),
+                                        eo[QStringLiteral("ohneFormung")].toBool()};
         }
         seiten[s.name] = s;
     }

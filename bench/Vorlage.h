@@ -18,12 +18,19 @@ struct Bedienelement {
     QString text;
     int frage = 0;  // from a name ending in "Frage<N>"; 0 elsewhere
     bool sichtbar = true;
+    // The settings of the program's widget that decide how much work showing it is:
+    // its maximum width (0: none), and for a long text its document margin (-1: Qt's)
+    // and whether its font is used without a shaping pass.
+    int breite = 0;
+    double rand = -1;
+    bool ohneFormung = false;
 };
 
 struct Seitenvorlage {
     QString name;
     QString titel;
     QList<Bedienelement> elemente;  // in the order of the window's children
+    int inhaltBreite = 0;           // maximum width of the scrolled content (0: none)
 };
 
 struct Vorlagen {

@@ -14,6 +14,8 @@ pakete=(
     libgl-dev
     libgtest-dev
     libcups2-dev
+    # the benchmark: clicks as X input events (XTEST)
+    libxtst-dev
     # running: Qt's German translation and a sans-serif font
     qt6-translations-l10n
     fonts-dejavu-core
