@@ -254,13 +254,17 @@ TEST_P(Szenarioeingaben, KommentareZeilenendenUndBytereihenfolgemarkeWirkenWieGe
     EXPECT_EQ(e.aus.substr(0, e.aus.find('\n') + 1), "{\"event\":\"rejected\",\"step\":1}\n");
 }
 
-TEST_P(Szenarioeingaben, EinDateinameOhneUtf8WirdInDerSzenariozeileMaskiert) {
+TEST_P(Szenarioeingaben, EinDateinameOhneUtf8WirdInSzenariozeileUndMeldungMaskiert) {
     const std::string name = Datei("name\xFF\xC3\xA4.scn", "");
     const std::string zweite = Datei("zweite.scn", "");
     const Ergebnis e = Spiele({name, zweite});
     EXPECT_EQ(e.status, 0) << e.fehler;
     EXPECT_EQ(e.aus.substr(0, e.aus.find('\n') + 1),
               "{\"event\":\"scenario\",\"file\":\"" + ordner + "/name\\\\xff\xC3\xA4.scn\"}\n");
+    // In a message the name is shown harmless too.
+    const Ergebnis fehlt = Spiele({ordner + "/fehlt\x1b\xff\xC3\xA4.scn"});
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_EQ(fehlt.fehler, ordner + "/fehlt\\x1b\\xff\xC3\xA4.scn: cannot read the file: No such file or directory\n");
 }
 
 TEST_P(Szenarioeingaben, ZeilenWerdenUeberZweiHochEinunddreissigHinausGezaehlt) {
