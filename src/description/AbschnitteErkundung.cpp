@@ -134,7 +134,7 @@ std::string BeschreibeSchichtenaufbau(const Antworten& antworten) {
     if (gestein)
         text += gestein->bemerkung;
 
-    if (antworten[4] == Ja) {
+    if (BohrbefundeVorhanden(antworten)) {
         text +=
             " Es existieren Aussagen bzgl. Spülverlust, Kernverlust, besonders guter bzw. schlechter Bohrbarkeit u. ä. während der Ausführung der Bohrarbeiten";
         const Bohrschluss* schluss = ZeileFuer(Bohrschluesse, antworten[3]);

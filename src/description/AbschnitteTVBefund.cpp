@@ -96,12 +96,14 @@ constexpr Truebung Truebungen[] = {
     {3, nullptr, true},
 };
 
-std::string Adverb(const Antworten& antworten) { return antworten[3] == 1 ? " Sehr wahrscheinlich" : " Vermutlich"; }
+std::string Adverb(const Antworten& antworten) {
+    return GeklueftetesGestein(antworten) ? " Sehr wahrscheinlich" : " Vermutlich";
+}
 
 // Collapse danger of the bedding joints (with a trailing blank) or of a cavern (without).
 std::string Gefahrenhinweis(const Antworten& antworten, const char* schluss) {
     std::string text = " Es besteht vermutlich Nachbruch- oder sogar Einsturzgefahr";
-    if (antworten[12] == 1)
+    if (ErgiebigkeitStarkErhoeht(antworten))
         text += ", was durch das Freispülen noch verstärkt wurde";
     text += schluss;
     return text;
@@ -116,7 +118,7 @@ std::string Kluftaussage(const Antworten& antworten) {
     if (befund->mitOption)
         text += Caption(25, antworten[25]);
     if (befund->spuelhinweis) {
-        if (antworten[12] == 1) {
+        if (ErgiebigkeitStarkErhoeht(antworten)) {
             text += " und wurde";
             if (befund->mehrzahl)
                 text += "n";
@@ -128,13 +130,13 @@ std::string Kluftaussage(const Antworten& antworten) {
 
     if (!befund->nachfallrisiko) {
         text += " ";
-    } else if (antworten[4] != 1) {
+    } else if (!BohrbefundeVorhanden(antworten)) {
         text += " Allerdings muß Nachfall befürchtet werden. ";
     } else if (antworten[29] == 1) {
         text += " Nachfall ist möglich. ";
     } else {
         text += " Nachfall ist möglich, jedoch ";
-        if (antworten[3] != 1)
+        if (!GeklueftetesGestein(antworten))
             text += "eher ";
         text += "unwahrscheinlich. ";
     }
@@ -153,7 +155,7 @@ std::string Fugenaussage(const Antworten& antworten) {
         break;
     case Nachsatz::Herkunft:
         text += ".";
-        if (antworten[4] == 1)
+        if (BohrbefundeVorhanden(antworten))
             text += Adverb(antworten) + " ist diese Situation bereits beim oder kurz nach dem Bohren entstanden. ";
         else
             text += " ";
@@ -177,7 +179,7 @@ std::string Kavernenaussage(const Antworten& antworten) {
     case Nachsatz::Punkt:
         break;
     case Nachsatz::Herkunft:
-        if (antworten[4] == 1)
+        if (BohrbefundeVorhanden(antworten))
             text += Adverb(antworten) + " ist diese Situation bereits beim oder kurz nach dem Bohren entstanden.";
         break;
     case Nachsatz::Gefahr:
@@ -274,7 +276,9 @@ std::string BeschreibeSperrrohr(const Antworten& antworten) {
         text += "Eine Sperrrohrfußkaverne ist ";
         text += Caption(22, antworten[22]);
         const bool kaverne = antworten[22] >= 2 && antworten[22] <= 5;
-        text += kaverne && antworten[4] == 1 ? ". Diese könnte allerdings bereits beim Bohren entstanden sein. " : ". ";
+        text += kaverne && BohrbefundeVorhanden(antworten)
+                    ? ". Diese könnte allerdings bereits beim Bohren entstanden sein. "
+                    : ". ";
     }
     text += CrLf;
     return text;

@@ -29,6 +29,12 @@ int Antwortsumme(const Antworten& antworten, int erste, int letzte);
 
 // Question 5 says there are no TV records of the well.
 inline bool OhneTVAufzeichnungen(const Antworten& antworten) { return antworten[5] == Nein; }
+// Question 3: the aquifer is fractured magmatite, metamorphite or limestone.
+inline bool GeklueftetesGestein(const Antworten& antworten) { return antworten[3] == 1; }
+// Question 4: there are statements about anomalies while the well was drilled.
+inline bool BohrbefundeVorhanden(const Antworten& antworten) { return antworten[4] == Ja; }
+// Question 12: the yield has risen strongly.
+inline bool ErgiebigkeitStarkErhoeht(const Antworten& antworten) { return antworten[12] == 1; }
 // Question 19 says there are no geophysical measurements.
 inline bool OhneGeophysik(const Antworten& antworten) { return antworten[19] == Nein; }
 // No hydrochemical finding: questions 13 to 18 are all "nein".

@@ -38,10 +38,17 @@ std::u32string ZuUtf32(std::string_view s) {
     return aus;
 }
 
+bool IstUtf8(std::string_view text) {
+    Utf8Pruefung pruefung;
+    for (char c : text)
+        if (!pruefung.Weiter(static_cast<unsigned char>(c)))
+            return false;
+    return pruefung.Vollstaendig();
+}
+
 bool Zeichenanfaenge(std::string_view s, std::vector<std::size_t>& anfang) {
     anfang.clear();
     anfang.reserve(s.size() + 1);
-    bool kuerzeste = true;
     for (std::size_t i = 0; i < s.size();) {
         anfang.push_back(i);
         const auto c = static_cast<unsigned char>(s[i]);
@@ -51,17 +58,13 @@ bool Zeichenanfaenge(std::string_view s, std::vector<std::size_t>& anfang) {
         }
         // The same steps as ZuUtf32: a lead byte and the continuation bytes that follow it.
         const std::size_t laenge = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-        char32_t cp = c & (laenge == 2 ? 0x1F : laenge == 3 ? 0x0F : 0x07);
         std::size_t j = 1;
-        for (; j < laenge && i + j < s.size() && IstFolgebyte(static_cast<unsigned char>(s[i + j])); ++j)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-        const std::size_t noetig = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-        if (laenge == 1 || j < laenge || noetig != j)
-            kuerzeste = false;
+        while (j < laenge && i + j < s.size() && IstFolgebyte(static_cast<unsigned char>(s[i + j])))
+            ++j;
         i += j;
     }
     anfang.push_back(s.size());
-    return kuerzeste;
+    return IstUtf8(s);
 }
 
 std::string ZuUtf8(std::u32string_view text) {

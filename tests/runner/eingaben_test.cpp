@@ -18,12 +18,26 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 extern char** environ;
 
 namespace {
+
+std::string Mal(std::size_t anzahl, std::string_view text) {
+    std::string aus;
+    for (std::size_t i = 0; i < anzahl; ++i)
+        aus += text;
+    return aus;
+}
+
+const std::string DruckerAufbau =
+    "printer takes a state: ready, absent, no-default, unreachable, refuse, gone-after N, pdf-ok, pdf-cancel or "
+    "pdf-fail\n";
+const std::string DruckerZahl = "printer gone-after takes a number of documents, 0 to 4294967295\n";
+const std::string ZuLang = "line longer than 1 MiB (1048576 bytes)\n";
 
 struct Ergebnis {
     int status = -1;
@@ -54,8 +68,11 @@ protected:
     }
 
     // Runs the runner on the back end of the test with `dateien`; `eingabe` writes its
-    // standard input.
-    Ergebnis Spiele(const std::vector<std::string>& dateien, const std::function<void(int)>& eingabe = {}) {
+    // standard input; `ausgabe` names where its standard output goes, when not to a file
+    // of the test.
+    Ergebnis Spiele(const std::vector<std::string>& dateien,
+                    const std::function<void(int)>& eingabe = {},
+                    const std::string& ausgabe = {}) {
         std::vector<std::string> argumente{QUELLWART_SCENARIO_BIN, std::string("--backend=") + GetParam()};
         argumente.insert(argumente.end(), dateien.begin(), dateien.end());
         std::vector<char*> argv;
@@ -64,7 +81,7 @@ protected:
         argv.push_back(nullptr);
         int rohr[2];
         EXPECT_EQ(pipe(rohr), 0);
-        const std::string aus = ordner + "/.aus", fehler = ordner + "/.fehler";
+        const std::string aus = ausgabe.empty() ? ordner + "/.aus" : ausgabe, fehler = ordner + "/.fehler";
         posix_spawn_file_actions_t aktionen;
         posix_spawn_file_actions_init(&aktionen);
         posix_spawn_file_actions_adddup2(&aktionen, rohr[0], 0);
@@ -80,7 +97,7 @@ protected:
         close(rohr[1]);
         int status = 0;
         waitpid(kind, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lies(aus), Lies(fehler)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe.empty() ? Lies(aus) : "", Lies(fehler)};
     }
 
     std::string ordner;
@@ -111,7 +128,27 @@ TEST_P(Szenarioeingaben, FehlerhafteDateienWerdenMitDateiZeileUndGrundAbgelehnt)
         {"cr-only-line-ends", "dump\rdump\rdump now\r", ":3: dump takes no further words\n"},
         {"unknown",
          "dump\nClick frmStart cmdStart\n",
-         ":2: unknown step keyword Click (steps are click, close, reply and dump)\n"},
+         ":2: unknown step keyword Click (steps are click, close, reply, dump and printer)\n"},
+        // the word of the message is cut at a character and its control bytes escaped
+        {"long-multibyte-word",
+         Mal(150, "ä") + "\n",
+         ":1: unknown step keyword " + Mal(100, "ä") + " (steps are click, close, reply, dump and printer)\n"},
+        {"cut-inside-a-character",
+         "x" + Mal(150, "ä") + "\n",
+         ":1: unknown step keyword x" + Mal(99, "ä") + " (steps are click, close, reply, dump and printer)\n"},
+        {"control-bytes",
+         std::string("\x1b[2J\x7f\xc2\x85\0rot\n", 12),
+         ":1: unknown step keyword \\x1b[2J\\x7f\\xc2\\x85\\x00rot (steps are click, close, reply, dump and printer)\n"},
+        {"printer-alone", "printer\n", ":1: " + DruckerAufbau},
+        {"printer-unknown-state", "printer jammed\n", ":1: " + DruckerAufbau},
+        {"printer-two-states", "printer refuse absent\n", ":1: " + DruckerAufbau},
+        {"gone-after-no-number", "printer gone-after\n", ":1: " + DruckerZahl},
+        {"gone-after-word", "printer gone-after one\n", ":1: " + DruckerZahl},
+        {"gone-after-sign", "printer gone-after +1\n", ":1: " + DruckerZahl},
+        {"gone-after-too-big", "printer gone-after 4294967296\n", ":1: " + DruckerZahl},
+        // a line of more than 1 MiB, even a comment, makes the file malformed
+        {"line-over-1-MiB", "dump\n#" + std::string(1 << 20, 'x') + "\n", ":2: " + ZuLang},
+        {"line-over-1-MiB-of-multibyte", Mal((1 << 19) + 1, "ä"), ":1: " + ZuLang},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -144,6 +181,50 @@ TEST_P(Szenarioeingaben, EineUnlesbareDateiVerhindertDasAbspielenAllerDateien) {
     EXPECT_EQ(e.aus, "");
 }
 
+TEST_P(Szenarioeingaben, NurRegulaereDateienUndDieStandardeingabeWerdenGelesen) {
+    const std::string fifo = ordner + "/fifo.scn";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string gut = Datei("gut.scn", "dump\n");
+    const struct {
+        std::string datei;
+        std::string grund;
+    } faelle[] = {
+        {fifo, "not a regular file (a FIFO)"},  // no writer: it would wait forever
+        {"/dev/zero", "not a regular file (a character device)"},
+        {"/dev/null", "not a regular file (a character device)"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const Ergebnis e = Spiele({gut, fall.datei});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.fehler, fall.datei + ": cannot read the file: " + fall.grund + "\n");
+        EXPECT_EQ(e.aus, "");
+    }
+}
+
+TEST_P(Szenarioeingaben, EndloseEingabeEndetAmLimitDerZeile) {
+    // Standard input that never ends and holds no line end: the reading stops at the
+    // limit of a line, and the writer sees the pipe closed.
+    const Ergebnis e = Spiele({"-"}, [](int fd) {
+        const std::string nullen(1 << 16, '\0');
+        while (write(fd, nullen.data(), nullen.size()) > 0) {
+        }
+    });
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.fehler, "-:1: " + ZuLang);
+    EXPECT_EQ(e.aus, "");
+    // A line of exactly 1 MiB is no fault.
+    const Ergebnis grenze = Spiele({Datei("grenze.scn", "#" + std::string((1 << 20) - 1, 'x') + "\r\ndump\n")});
+    EXPECT_EQ(grenze.status, 0) << grenze.fehler;
+}
+
+TEST_P(Szenarioeingaben, EinSchreibfehlerDerAusgabeGibtStatusEins) {
+    const std::string gut = Datei("gut.scn", "click frmStart cmdStart\ndump\n");
+    const Ergebnis e = Spiele({gut, gut}, {}, "/dev/full");
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.fehler, "standard output: cannot write the output: No space left on device\n");
+}
+
 TEST_P(Szenarioeingaben, KommentareZeilenendenUndBytereihenfolgemarkeWirkenWieGemeint) {
     const std::string schlicht = "click frmStart cmdStart\nreply no\nclick frmFragebogen1 cmdAbbruchForm1\ndump\n";
     const Ergebnis erwartet = Spiele({Datei("schlicht.scn", schlicht)});
@@ -173,13 +254,17 @@ TEST_P(Szenarioeingaben, KommentareZeilenendenUndBytereihenfolgemarkeWirkenWieGe
     EXPECT_EQ(e.aus.substr(0, e.aus.find('\n') + 1), "{\"event\":\"rejected\",\"step\":1}\n");
 }
 
-TEST_P(Szenarioeingaben, EinDateinameOhneUtf8WirdInDerSzenariozeileMaskiert) {
+TEST_P(Szenarioeingaben, EinDateinameOhneUtf8WirdInSzenariozeileUndMeldungMaskiert) {
     const std::string name = Datei("name\xFF\xC3\xA4.scn", "");
     const std::string zweite = Datei("zweite.scn", "");
     const Ergebnis e = Spiele({name, zweite});
     EXPECT_EQ(e.status, 0) << e.fehler;
     EXPECT_EQ(e.aus.substr(0, e.aus.find('\n') + 1),
               "{\"event\":\"scenario\",\"file\":\"" + ordner + "/name\\\\xff\xC3\xA4.scn\"}\n");
+    // In a message the name is shown harmless too.
+    const Ergebnis fehlt = Spiele({ordner + "/fehlt\x1b\xff\xC3\xA4.scn"});
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_EQ(fehlt.fehler, ordner + "/fehlt\\x1b\\xff\xC3\xA4.scn: cannot read the file: No such file or directory\n");
 }
 
 TEST_P(Szenarioeingaben, ZeilenWerdenUeberZweiHochEinunddreissigHinausGezaehlt) {

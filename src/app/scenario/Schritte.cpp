@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ostream>
 
-#include "app/scenario/Utf8Pruefung.h"
 #include "dialogue/Seitenaufbau.h"
+#include "model/Zeichen.h"
 #include "testsupport/Stellen.h"
 
 namespace quellwart {
@@ -65,6 +66,9 @@ private:
                 std::size_t ende = i + 1;
                 while (ende < n && Schlicht(p[ende]))
                     ++ende;
+                zeilenbytes_ += ende - i;
+                if (zeilenbytes_ > ZeileHoechstens)
+                    return ZuLang();
                 if (!imKommentar_ && anzahl_ <= worte_.size()) {
                     std::string& wort = worte_[anzahl_ - 1];
                     const std::size_t platz = WortHoechstens - std::min(WortHoechstens, wort.size());
@@ -103,6 +107,8 @@ private:
             ++zeile_;
             return gut;
         }
+        if (++zeilenbytes_ > ZeileHoechstens)
+            return ZuLang();
         if (imKommentar_)
             return true;
         if (b == ' ' || b == '\t' || b == '\f' || b == '\v') {
@@ -125,20 +131,63 @@ private:
     }
 
     bool Fehler(std::string_view was) {
-        fehler_ << datei_ << ":" << zeile_ << ": " << was << "\n";
+        fehler_ << Meldungswort(datei_) << ":" << zeile_ << ": " << was << "\n";
         return false;
+    }
+
+    bool ZuLang() { return Fehler("line longer than 1 MiB (" + std::to_string(ZeileHoechstens) + " bytes)"); }
+
+    // A word of the line as a message shows it.
+    std::string Wort(std::size_t i) const { return Meldungswort(worte_[i], worte_[i].size() >= WortHoechstens); }
+
+    // `printer STATE` or `printer gone-after N`.
+    bool Druckerschritt(std::uint64_t anzahl, Schritt& s) {
+        static constexpr struct {
+            std::string_view wort;
+            Druckzustand zustand;
+        } Zustaende[] = {
+            {"ready", Druckzustand::Bereit},
+            {"absent", Druckzustand::KeinDrucker},
+            {"no-default", Druckzustand::KeinStandard},
+            {"unreachable", Druckzustand::NichtErreichbar},
+            {"refuse", Druckzustand::Ablehnen},
+            {"gone-after", Druckzustand::WegNach},
+            {"pdf-ok", Druckzustand::PdfGespeichert},
+            {"pdf-cancel", Druckzustand::PdfAbgebrochen},
+            {"pdf-fail", Druckzustand::PdfFehlgeschlagen},
+        };
+        constexpr std::string_view Aufbau =
+            "printer takes a state: ready, absent, no-default, unreachable, refuse, gone-after N, pdf-ok, "
+            "pdf-cancel or pdf-fail";
+        if (anzahl < 2)
+            return Fehler(Aufbau);
+        const auto* eintrag = std::find_if(
+            std::begin(Zustaende), std::end(Zustaende), [&](const auto& z) { return z.wort == worte_[1]; });
+        if (eintrag == std::end(Zustaende))
+            return Fehler(Aufbau);
+        s.art = Schritt::Schrittart::Drucksystem;
+        s.druckzustand = eintrag->zustand;
+        if (eintrag->zustand != Druckzustand::WegNach)
+            return anzahl == 2 || Fehler(Aufbau);
+        const std::string& zahl = worte_[2];
+        const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), s.anzahl);
+        if (anzahl != 3 || zahl.empty() || fehler != std::errc() || ende != zahl.data() + zahl.size() ||
+            !std::all_of(zahl.begin(), zahl.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return Fehler("printer gone-after takes a number of documents, 0 to 4294967295");
+        return true;
     }
 
     // Turns the words of the line just ended into a step.
     bool Zeilenende() {
         const std::uint64_t anzahl = anzahl_;
         anzahl_ = 0;
+        zeilenbytes_ = 0;
         imWort_ = false;
         imKommentar_ = false;
         if (anzahl == 0)
             return true;
         const std::string& wort = worte_[0];
-        Schritt s{Schritt::Schrittart::Zustand, false, std::nullopt, zeile_, {}};
+        Schritt s{Schritt::Schrittart::Zustand, false, Druckzustand::Bereit, 0, std::nullopt, zeile_, {}};
         if (wort == "click") {
             if (anzahl != 3)
                 return Fehler("click takes two words, a page and a control");
@@ -160,8 +209,11 @@ private:
         } else if (wort == "dump") {
             if (anzahl != 1)
                 return Fehler("dump takes no further words");
+        } else if (wort == "printer") {
+            if (!Druckerschritt(anzahl, s))
+                return false;
         } else {
-            return Fehler("unknown step keyword " + wort + " (steps are click, close, reply and dump)");
+            return Fehler("unknown step keyword " + Wort(0) + " (steps are click, close, reply, dump and printer)");
         }
         schritte_.push_back(std::move(s));
         return true;
@@ -173,6 +225,7 @@ private:
     Utf8Pruefung utf8_;
     std::uint64_t zeile_ = 1;
     std::uint64_t anzahl_ = 0;          // words on the line so far
+    std::uint64_t zeilenbytes_ = 0;     // bytes of the line so far, without its end
     std::array<std::string, 4> worte_;  // the first of them (one more than a step has)
     bool imWort_ = false;
     bool imKommentar_ = false;
@@ -180,6 +233,51 @@ private:
 };
 
 }  // namespace
+
+std::string Meldungswort(std::string_view text, bool gekuerzt) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string aus;
+    aus.reserve(text.size());
+    const auto maskiere = [&](std::string_view bytes) {
+        for (unsigned char b : bytes) {
+            aus += "\\x";
+            aus += Hex[b >> 4];
+            aus += Hex[b & 0xF];
+        }
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // One character: its bytes as far as they continue valid UTF-8.
+        Utf8Pruefung pruefung;
+        std::size_t ende = i;
+        bool gueltig = true;
+        while (ende < text.size()) {
+            gueltig = pruefung.Weiter(static_cast<unsigned char>(text[ende]));
+            if (!gueltig)
+                break;
+            ++ende;
+            if (pruefung.Vollstaendig())
+                break;
+        }
+        if (!gueltig || !pruefung.Vollstaendig()) {
+            if (gueltig && gekuerzt && ende == text.size())
+                break;  // a character cut off by the reader
+            maskiere(text.substr(i, std::max<std::size_t>(1, ende - i)));
+            i += std::max<std::size_t>(1, ende - i);
+            continue;
+        }
+        const std::string_view zeichen = text.substr(i, ende - i);
+        const auto erstes = static_cast<unsigned char>(zeichen[0]);
+        const bool steuerzeichen =
+            erstes < 0x20 || erstes == 0x7F || (erstes == 0xC2 && static_cast<unsigned char>(zeichen[1]) < 0xA0);
+        if (steuerzeichen)
+            maskiere(zeichen);
+        else
+            aus += zeichen;
+        i = ende;
+    }
+    return aus;
+}
 
 bool LeseSchritte(std::FILE* ein, std::string_view datei, std::vector<Schritt>& schritte, std::ostream& fehler) {
     return Leser(datei, schritte, fehler).Lies(ein);

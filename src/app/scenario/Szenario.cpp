@@ -1,15 +1,13 @@
 #include "app/scenario/Szenario.h"
 
-#include <array>
 #include <cerrno>
-#include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ostream>
 
+#include "app/scenario/Dateien.h"
+#include "app/scenario/JsonAusgabe.h"
 #include "app/scenario/Schritte.h"
-#include "app/scenario/Utf8Pruefung.h"
 #include "dialogue/Dialog.h"
 #include "dialogue/Seitenaufbau.h"
 #include "evaluation/AuswertungSeite.h"
@@ -23,133 +21,6 @@
 namespace quellwart {
 
 namespace {
-
-// The length of the valid UTF-8 character at the start of `text`; 0 when there is none.
-std::size_t Zeichenlaenge(std::string_view text) {
-    Utf8Pruefung pruefung;
-    for (std::size_t i = 0; i < text.size() && i < 4; ++i) {
-        if (!pruefung.Weiter(static_cast<unsigned char>(text[i])))
-            return 0;
-        if (pruefung.Vollstaendig())
-            return i + 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
-void HaengeJsonAn(std::string& aus, std::string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    aus += '"';
-    std::size_t unveraendert = 0;  // start of the bytes not yet copied
-    std::size_t i = 0;
-    // Bytes that stand in a JSON string as they are: printable ASCII but the quote and the
-    // backslash. One table lookup a byte, as the long result texts pass here often.
-    static constexpr auto Unveraendert = [] {
-        std::array<bool, 256> tabelle{};
-        for (int c = 0x20; c < 0x80; ++c)
-            tabelle[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-        return tabelle;
-    }();
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (Unveraendert[c]) {
-            ++i;
-            continue;
-        }
-        if (c >= 0x80) {
-            if (const std::size_t n = Zeichenlaenge(text.substr(i))) {
-                i += n;
-                continue;
-            }
-        }
-        aus.append(text, unveraendert, i - unveraendert);
-        switch (c) {
-        case '"':
-            aus += "\\\"";
-            break;
-        case '\\':
-            aus += "\\\\";
-            break;
-        case '\n':
-            aus += "\\n";
-            break;
-        case '\r':
-            aus += "\\r";
-            break;
-        case '\t':
-            aus += "\\t";
-            break;
-        default:
-            aus += c < 0x20 ? "\\u00" : "\\\\x";
-            aus += Hex[c >> 4];
-            aus += Hex[c & 0xF];
-        }
-        unveraendert = ++i;
-    }
-    aus.append(text, unveraendert, i - unveraendert);
-    aus += '"';
-}
-
-std::string JsonText(std::string_view text) {
-    std::string aus;
-    aus.reserve(text.size() + 2);
-    HaengeJsonAn(aus, text);
-    return aus;
-}
-
-namespace {
-
-// A JSON string in the output: the text escaped as HaengeJsonAn does.
-struct Json {
-    std::string_view text;
-};
-
-// The output of one scenario, collected in memory and handed to the stream in large
-// pieces: the events are many short pieces of text, which a stream would take one by
-// one, each with its own checks.
-class Ausgabe {
-public:
-    explicit Ausgabe(std::ostream& ziel) : ziel_(ziel) { puffer_.reserve(Stueck * 2); }
-    ~Ausgabe() { Leere(); }
-    Ausgabe(const Ausgabe&) = delete;
-    Ausgabe& operator=(const Ausgabe&) = delete;
-
-    Ausgabe& operator<<(std::string_view text) {
-        puffer_ += text;
-        return *this;
-    }
-    Ausgabe& operator<<(const char* text) { return *this << std::string_view(text); }
-    Ausgabe& operator<<(Json json) {
-        HaengeJsonAn(puffer_, json.text);
-        return *this;
-    }
-    Ausgabe& operator<<(std::size_t zahl) { return Zahl(zahl); }
-    Ausgabe& operator<<(int zahl) { return Zahl(zahl); }
-
-    // At the end of each event: a large enough piece goes to the stream.
-    void Zeilenende() {
-        puffer_ += '\n';
-        if (puffer_.size() >= Stueck)
-            Leere();
-    }
-    void Leere() {
-        ziel_.write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-        puffer_.clear();
-    }
-
-private:
-    static constexpr std::size_t Stueck = 1 << 16;
-    template <typename T>
-    Ausgabe& Zahl(T zahl) {
-        char ziffern[24];
-        const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
-        puffer_.append(ziffern, ende);
-        return *this;
-    }
-    std::ostream& ziel_;
-    std::string puffer_;
-};
 
 class Lauf {
 public:
@@ -177,6 +48,8 @@ public:
         dialog_->ProgrammStart();
         bedienung_.Aufraeumen();
         for (const auto& s : schritte) {
+            if (aus_.Fehlgeschlagen())
+                break;  // nothing more can be told
             switch (s.art) {
             case Schritt::Schrittart::Antwort:
                 boxen_.antworten.push_back(s.ja);
@@ -189,6 +62,9 @@ public:
                 break;
             case Schritt::Schrittart::Schliessen:
                 Schliessen(s);
+                break;
+            case Schritt::Schrittart::Drucksystem:
+                Drucksystem(s);
                 break;
             }
         }
@@ -248,6 +124,42 @@ private:
             return Abgelehnt(s);
         bedienung_.Schliesse(*seite);
         NachAktion();
+    }
+
+    // The state of the print system for the prints that follow; it prints nothing.
+    void Drucksystem(const Schritt& s) {
+        auto& d = drucksystem_;
+        switch (s.druckzustand) {
+        case Druckzustand::Bereit:
+            d.SetzeBereitschaft(Druckbereitschaft::Bereit);
+            break;
+        case Druckzustand::KeinDrucker:
+            d.SetzeBereitschaft(Druckbereitschaft::KeinDrucker);
+            break;
+        case Druckzustand::KeinStandard:
+            d.SetzeBereitschaft(Druckbereitschaft::KeinStandarddrucker);
+            break;
+        case Druckzustand::NichtErreichbar:
+            d.SetzeBereitschaft(Druckbereitschaft::DienstNichtErreichbar);
+            break;
+        case Druckzustand::Ablehnen:
+            d.LehneAbNach(0, AufzeichnendesDrucksystem::Ablehnung::Drucker);
+            break;
+        case Druckzustand::WegNach:
+            d.LehneAbNach(s.anzahl, AufzeichnendesDrucksystem::Ablehnung::DienstWeg);
+            break;
+        case Druckzustand::PdfGespeichert:
+            d.pdfDatei = AufzeichnendesDrucksystem::PdfName;
+            d.pdfFehler.clear();
+            break;
+        case Druckzustand::PdfAbgebrochen:
+            d.pdfDatei.clear();
+            break;
+        case Druckzustand::PdfFehlgeschlagen:
+            d.pdfDatei = AufzeichnendesDrucksystem::PdfName;
+            d.pdfFehler = AufzeichnendesDrucksystem::DatentraegerVoll;
+            break;
+        }
     }
 
     void Druckvorgang(const AufzeichnenderDrucker::Vorgang& v) {
@@ -335,25 +247,8 @@ int SpieleSzenarien(const std::vector<std::string>& dateien,
                     std::ostream& fehler) {
     // All files are read and checked first, so that a fault in any of them leaves no
     // output at all rather than the output of the files before it.
-    std::vector<std::vector<Schritt>> alle(dateien.size());
-    bool gelesen = true;
-    for (std::size_t i = 0; i < dateien.size(); ++i) {
-        const std::string& datei = dateien[i];
-        if (datei == "-") {
-            gelesen = LeseSchritte(stdin, datei, alle[i], fehler) && gelesen;
-            continue;
-        }
-        std::FILE* ein = std::fopen(datei.c_str(), "rb");
-        if (!ein) {
-            fehler << datei << ": cannot read the file: " << std::strerror(errno) << "\n";
-            gelesen = false;
-            continue;
-        }
-        gelesen = LeseSchritte(ein, datei, alle[i], fehler) && gelesen;
-        std::fclose(ein);
-        alle[i].shrink_to_fit();
-    }
-    if (!gelesen)
+    std::vector<std::vector<Schritt>> alle;
+    if (!LeseDateien(dateien, alle, fehler))
         return 2;
     for (std::size_t i = 0; i < dateien.size(); ++i) {
         if (dateien.size() > 1)
@@ -363,7 +258,21 @@ int SpieleSzenarien(const std::vector<std::string>& dateien,
             lauf.Spiele(alle[i]);
         });
         std::vector<Schritt>().swap(alle[i]);
-        aus.flush();
+        if (aus) {
+            aus.flush();
+            if (!aus && Schreibfehler() == 0)
+                Schreibfehler() = errno;
+        }
+        if (!aus)
+            break;
+    }
+    if (!aus) {
+        const int fehlernummer = Schreibfehler();
+        fehler << "standard output: cannot write the output";
+        if (fehlernummer != 0)
+            fehler << ": " << std::strerror(fehlernummer);
+        fehler << "\n";
+        return 1;
     }
     return 0;
 }

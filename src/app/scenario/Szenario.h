@@ -28,10 +28,4 @@ int SpieleSzenarien(const std::vector<std::string>& dateien,
                     std::ostream& aus,
                     std::ostream& fehler);
 
-// The text as a JSON string: valid UTF-8 as it stands, `"`, `\` and control characters
-// escaped, and each byte that is no part of valid UTF-8 written as the four characters
-// \xHH (so that even a file name that is not UTF-8 gives valid JSON and valid UTF-8).
-void HaengeJsonAn(std::string& aus, std::string_view text);
-std::string JsonText(std::string_view text);
-
 }  // namespace quellwart
