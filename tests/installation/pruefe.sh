@@ -80,8 +80,8 @@ dateien)  # PREFIX ID VERSION [SCREENSHOT-ADDRESS]
     grep -q '^License: GPL-3.0-or-later$' "$copyright" || fehler "copyright ohne GPL-3.0-or-later"
     ;;
 
-paket)  # BUILD OUTDIR ID VERSION
-    build="$2" aus="$3" id="$4" version="$5"
+paket)  # BUILD OUTDIR ID VERSION gehaertet|ungehaertet
+    build="$2" aus="$3" id="$4" version="$5" haertung="$6"
     rm -rf "$aus"
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$aus"
     debs=("$aus"/quellwart_"$version"_*.deb)
@@ -106,16 +106,19 @@ paket)  # BUILD OUTDIR ID VERSION
     dpkg-deb -f "$deb" Description | awk '{ n = length($0) } NR == 1 && n >= 80 || n > 80 {
         print "zu lang (" n "): " $0; bad = 1 } END { exit bad }' || fehler "Beschreibung zu lang"
     # Built with Debian's hardening flags: position independent, relro and bindnow, stack
-    # protector and fortified C library calls.
+    # protector and fortified C library calls (not so the sanitizer and Debug builds).
     rm -rf inhalt && dpkg-deb -x "$deb" inhalt
-    for elf in inhalt/usr/bin/quellwart; do
+    elf=inhalt/usr/bin/quellwart
+    if [ "$haertung" = gehaertet ]; then
         readelf -h "$elf" | grep -q 'Type: *DYN' || fehler "$elf: nicht positionsunabhängig"
         readelf -lW "$elf" | grep -q GNU_RELRO || fehler "$elf: ohne relro"
         readelf -dW "$elf" | grep -Eq 'FLAGS.*(BIND_NOW| NOW)' || fehler "$elf: ohne bindnow"
         symbole="$(readelf --dyn-syms -W "$elf")"
         grep -q __stack_chk_fail <<<"$symbole" || fehler "$elf: ohne Stapelschutz"
         grep -E '__[a-z_]+_chk' <<<"$symbole" | grep -qv __stack_chk_fail || fehler "$elf: ohne fortify"
-    done
+    else
+        echo "ein Bau ohne Härtungsoptionen: Härtung nicht geprüft"
+    fi
     ;;
 
 lintian)  # OUTDIR LINTIAN
