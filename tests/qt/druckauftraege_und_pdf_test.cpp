@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
@@ -625,26 +626,91 @@ TEST_F(QtDruckauftraege, AngehalteneWarteschlangeHaeltDieAuftraegeOhneFehler) {
     ErwarteAuswertungUnveraendert();
 }
 
-TEST_F(QtDruckauftraege, DienstWegZwischenZweiDokumenten) {
-    ASSERT_TRUE(dienst->RichteEin());
-    system->nachDokument = [this](int gesendet) {
-        if (gesendet == 1)
-            dienst->Beende();
+TEST_F(QtDruckauftraege, StoerungNachDemErstenDokumentNenntGenauDieNichtGedrucktenDokumente) {
+    const std::string Name = std::string("„") + PrivaterCupsd::Warteschlange + "“";
+    const QString Warteschlange = QString::fromLatin1(PrivaterCupsd::Warteschlange);
+    const struct {
+        const char* name;
+        std::function<void(PrivaterCupsd&)> stoere;  // once the first job is accepted
+        std::string grund;
+    } faelle[] = {
+        {"Druckdienst beendet", [](PrivaterCupsd& d) { d.Beende(); }, "Die Verbindung zum Druckdienst ist abgebrochen."},
+        // Stopped once the first job is accepted: the next request waits for the time
+        // limit only, and nothing is printed later when the service goes on.
+        {"Druckdienst hängt", [](PrivaterCupsd& d) { d.Halte(); }, "Der Druckdienst hat nicht rechtzeitig geantwortet."},
+        {"Warteschlange lehnt ab",
+         [&](PrivaterCupsd&) { PrivaterCupsd::Befehl("cupsreject", {Warteschlange}); },
+         "Der Drucker " + Name + " nimmt zurzeit keine Aufträge an."},
+        {"Warteschlange gelöscht",
+         [&](PrivaterCupsd&) { PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), Warteschlange}); },
+         "Der Drucker " + Name + " ist beim Druckdienst nicht bekannt."},
     };
-    Drucke();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(dienst->RichteEin());
+        system->gesendet = 0;
+        system->nachDokument = [&](int gesendet) {
+            if (gesendet == 1)
+                fall.stoere(*dienst);
+        };
+        QFile::remove(datei);
+        boxen.gesehen.clear();
+        QElapsedTimer uhr;
+        uhr.start();
+        Drucke();
+        // Well above the time limit of 1 s per request, far below a hang.
+        EXPECT_LT(uhr.elapsed(), 15000);
 
-    ASSERT_EQ(boxen.gesehen.size(), 3u) << boxen.Alle();
-    const std::string& frage = boxen.gesehen[1].text;
-    EXPECT_EQ(frage.rfind("Der Ausdruck ist fehlgeschlagen: ", 0), 0u) << frage;
-    EXPECT_NE(frage.find("Nicht gedruckt wurden:\n– " + Massnahmen + "\n– " + Uebersicht + "\n\n"), std::string::npos)
-        << frage;
-    EXPECT_EQ(frage.find("– " + Beschreibung), std::string::npos) << frage;
-    // The PDF holds the two documents that were not printed.
-    const Pdfinhalt pdf = LiesPdf(datei);
-    ASSERT_TRUE(pdf.gelesen);
-    EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Massnahmen)));
-    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)));
+        ASSERT_EQ(boxen.gesehen.size(), 3u) << boxen.Alle();
+        EXPECT_EQ(boxen.gesehen[1].text,
+                  "Der Ausdruck ist fehlgeschlagen: " + fall.grund + "\n\nNicht gedruckt wurden:\n– " + Massnahmen +
+                      "\n– " + Uebersicht +
+                      "\n\nMöchten Sie die nicht gedruckten Dokumente stattdessen als PDF-Datei speichern?");
+        // The PDF holds the two documents that were not printed.
+        const Pdfinhalt pdf = LiesPdf(datei);
+        ASSERT_TRUE(pdf.gelesen);
+        EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Massnahmen)));
+        EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)));
+        ErwarteAuswertungUnveraendert();
+        system->nachDokument = nullptr;
+        StelleDienstWiederHer();
+        // Only the first document is in the queue, whole.
+        EXPECT_LE(dienst->Auftraege().size(), 1) << dienst->Auftraege().join(u' ').toStdString();
+    }
+}
+
+TEST_F(QtDruckauftraege, GestoppterDruckerWirdGemeldetUndDerAuftragWartet) {
+    ASSERT_TRUE(dienst->RichteEin(QStringLiteral("A4"), true, QString::fromLatin1(PrivaterCupsd::OhnePapier)));
+    Drucke();
+    ASSERT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
+    EXPECT_EQ(boxen.gesehen[1].titel, "Achtung!");
+    // What the printer reports, in German; its own words, once it has sent them, in
+    // parentheses.
+    const std::string& text = boxen.gesehen[1].text;
+    EXPECT_EQ(text.rfind("Der Drucker „Pruefdrucker“ meldet: kein Papier", 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(". Der Auftrag „" + Beschreibung + "“ wartet in der Warteschlange.")) << text;
+    EXPECT_EQ(dienst->Auftraege("not-completed").size(), 3);
     ErwarteAuswertungUnveraendert();
+}
+
+TEST_F(QtDruck, OhneDruckmodulIstDerDruckdienstNichtErreichbar) {
+    QtDrucker ohneModul(ui, 1000, ordner.filePath(QStringLiteral("fehlt/libquellwart_cups.so")));
+    ohneModul.SetzePdfDateiwahl([this] { return datei; });
+    Druckablauf druck(ohneModul, ui);
+    druck.DruckeEintrag("Zeile\r\n");
+    druck.DruckAbgeschlossen();
+    ASSERT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
+    EXPECT_EQ(boxen.gesehen[0].text,
+              "Der Druckdienst ist nicht erreichbar, die Ergebnisse wurden nicht gedruckt. Möchten Sie die Ergebnisse "
+              "stattdessen als PDF-Datei speichern?");
+    EXPECT_EQ(boxen.gesehen[1].text, Gespeichert());
+}
+
+TEST(QtDruckerStart, DasProgrammLaedtDenDruckdienstErstBeimDrucken) {
+    const QString bibliotheken = PrivaterCupsd::Befehl("ldd", {QStringLiteral(QUELLWART_PROGRAMM)});
+    ASSERT_TRUE(bibliotheken.contains(QStringLiteral("libQt6Widgets"))) << bibliotheken.toStdString();
+    EXPECT_FALSE(bibliotheken.contains(QStringLiteral("libcups"))) << bibliotheken.toStdString();
+    EXPECT_TRUE(PrivaterCupsd::Befehl("ldd", {QStringLiteral(QUELLWART_CUPS_MODUL_DATEI)}).contains(QStringLiteral("libcups")));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using cupsmodul::Fehlerart;
 
 constexpr std::string_view NimmtNichtAn = "Der Drucker „%1“ nimmt zurzeit keine Aufträge an.";
 constexpr std::string_view NichtGefunden = "Der Drucker „%1“ ist beim Druckdienst nicht bekannt.";
-constexpr std::string_view NichtBerechtigt = "Der Druckdienst erlaubt das Drucken auf „%1“ nicht ohne Anmeldung.";
+constexpr std::string_view NichtBerechtigt = "Sie sind nicht berechtigt, auf dem Drucker „%1“ zu drucken.";
 constexpr std::string_view DienstWeg = "Die Verbindung zum Druckdienst ist abgebrochen.";
 constexpr std::string_view ZeitUeberschritten = "Der Druckdienst hat nicht rechtzeitig geantwortet.";
 constexpr std::string_view Abgelehnt = "Der Drucker „%1“ hat den Auftrag nicht angenommen (%2).";

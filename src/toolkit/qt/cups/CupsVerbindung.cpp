@@ -279,12 +279,16 @@ Auftragsstand CupsVerbindung::Stand(int auftrag) {
     stand.abgefragt = true;
     stand.erledigt = auftragszustand == IPP_JSTATE_COMPLETED;
     stand.abgebrochen = auftragszustand == IPP_JSTATE_ABORTED || auftragszustand == IPP_JSTATE_CANCELED;
-    // A queue the administrator paused holds its jobs on purpose: only "paused" is no fault.
-    bool stoerung = false;
-    for (const auto& grund : druckergruende)
+    // A queue the administrator paused holds its jobs on purpose: only "paused" is no
+    // fault. A printer that reports an error keeps its jobs waiting, stopped or not.
+    bool stoerung = false, fehler = false;
+    for (const auto& grund : druckergruende) {
         stoerung = stoerung || grund != "paused";
+        fehler = fehler || std::string_view(grund).ends_with("-error");
+    }
     stand.angehalten = auftragszustand == IPP_JSTATE_STOPPED ||
-                       (druckerzustand == IPP_PSTATE_STOPPED && stoerung && !stand.erledigt && !stand.abgebrochen);
+                       (!stand.erledigt && !stand.abgebrochen &&
+                        (fehler || (druckerzustand == IPP_PSTATE_STOPPED && stoerung)));
     stand.gruende.insert(stand.gruende.end(), druckergruende.begin(), druckergruende.end());
     return stand;
 }
