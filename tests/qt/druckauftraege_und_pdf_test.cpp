@@ -292,12 +292,17 @@ TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
     EXPECT_TRUE(pdf.seitentexte.back().startsWith(Brunnenkopf + u' ' + QString::fromStdString(Uebersicht)))
         << pdf.seitentexte.back().toStdString();
 
-    // On the paper of the user's locale, titled with the well; every document in the page
-    // frame, its pages counted on their own.
+    // On the paper of the user's locale (ctest runs this test once more for the US),
+    // titled with the well; every document in the page frame, its pages counted on their
+    // own.
     EXPECT_EQ(pdf.titel.toStdString(), "Brunnenbewertung – Brunnen 7");
     const QSizeF papier = QtDrucker::PdfPapier(QLocale::system().measurementSystem()).size(QPageSize::Point);
     EXPECT_NEAR(pdf.woerter[0].groesse.width(), papier.width(), 0.5);
     EXPECT_NEAR(pdf.woerter[0].groesse.height(), papier.height(), 0.5);
+    EXPECT_TRUE(pdf.seitengroesse.contains(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                                               ? QStringLiteral("(letter)")
+                                               : QStringLiteral("(A4)")))
+        << pdf.seitengroesse.toStdString();
     const qsizetype n = pdf.seitentexte.size();
     for (auto [ab, bis] : {std::pair<qsizetype, qsizetype>{0, massnahmenSeite}, {massnahmenSeite, n - 1}, {n - 1, n}}) {
         SCOPED_TRACE("ab Seite " + std::to_string(ab + 1));

@@ -192,7 +192,8 @@ std::string CupsDruckdienst::Verfolge(int dauerMs) {
     QEventLoop warten;
     QObject::connect(faden, &QThread::finished, &warten, &QEventLoop::quit);
     faden->start();
-    warten.exec(QEventLoop::ExcludeUserInputEvents);
+    // Input meanwhile is the print handler's: the toolkit drops it while the handler runs.
+    warten.exec();
     faden->wait();
     delete faden;
     return meldung.toStdString();
