@@ -649,6 +649,12 @@ TEST_F(QtDruckauftraege, StoerungNachDemErstenDokumentNenntGenauDieNichtGedruckt
         {"Warteschlange gelöscht",
          [&](PrivaterCupsd&) { PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), Warteschlange}); },
          "Der Drucker " + Name + " ist beim Druckdienst nicht bekannt."},
+        {"Drucken nicht erlaubt",
+         [&](PrivaterCupsd&) {
+             PrivaterCupsd::Befehl(
+                 "lpadmin", {QStringLiteral("-p"), Warteschlange, QStringLiteral("-o"), QStringLiteral("printer-op-policy=gesperrt")});
+         },
+         "Sie sind nicht berechtigt, auf dem Drucker " + Name + " zu drucken."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -57,7 +57,11 @@ public:
                  QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
                                 "DefaultAuthType None\nPreserveJobFiles Yes\n"
                                 "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+                                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n"
+                                // For a queue on which no one may print.
+                                "<Policy gesperrt>\n<Limit Create-Job Print-Job Send-Document>\n"
+                                "AuthType Basic\nRequire user kein-solcher-nutzer\nOrder deny,allow\n</Limit>\n"
+                                "<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
                      .arg(Socket()));
         Schreibe("etc/cups-files.conf",
                  QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"

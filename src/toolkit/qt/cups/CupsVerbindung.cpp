@@ -53,6 +53,10 @@ private:
     Papier papier_;
 };
 
+// The program never asks for a password: CUPS's default would prompt on the terminal
+// and wait there. A print service that wants one refuses the request instead.
+const char* KeinPasswort(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
 bool Unerreichbar(ipp_status_t status) {
     return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL ||
            status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
@@ -78,6 +82,7 @@ void CupsVerbindung::Trenne() {
 Druckbereitschaft CupsVerbindung::Verbinde() {
     Trenne();
     zeitUeberschritten_ = false;
+    cupsSetPasswordCB2(KeinPasswort, nullptr);
     http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, zeitlimitMs_, nullptr);
     if (!http_)
         return Druckbereitschaft::DienstNichtErreichbar;
@@ -238,6 +243,7 @@ Auftragsstand CupsVerbindung::Stand(int auftrag) {
     if (!http_ || !uri || auftrag <= 0)
         return stand;
     zeitUeberschritten_ = false;
+    cupsSetPasswordCB2(KeinPasswort, nullptr);  // set for each thread
 
     ipp_t* anfrage = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
