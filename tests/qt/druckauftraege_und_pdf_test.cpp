@@ -690,6 +690,21 @@ TEST_F(QtDruckauftraege, StoerungNachDemErstenDokumentNenntGenauDieNichtGedruckt
     }
 }
 
+TEST_F(QtDruckauftraege, HaengenderDruckdienstNachDemLetztenDokumentHaeltDasFensterNichtAuf) {
+    ASSERT_TRUE(dienst->RichteEin());
+    system->nachDokument = [this](int gesendet) {
+        if (gesendet == 3)
+            dienst->Halte();  // while the jobs are followed
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    Drucke();
+    EXPECT_LT(uhr.elapsed(), 15000);
+    // All three were accepted: nothing to report.
+    ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+    ErwarteAuswertungUnveraendert();
+}
+
 TEST_F(QtDruckauftraege, GestoppterDruckerWirdGemeldetUndDerAuftragWartet) {
     ASSERT_TRUE(dienst->RichteEin(QStringLiteral("A4"), true, QString::fromLatin1(PrivaterCupsd::OhnePapier)));
     Drucke();
