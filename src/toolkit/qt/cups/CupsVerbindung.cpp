@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -245,42 +246,46 @@ Auftragsstand CupsVerbindung::Stand(int auftrag) {
     zeitUeberschritten_ = false;
     cupsSetPasswordCB2(KeinPasswort, nullptr);  // set for each thread
 
-    ipp_t* anfrage = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddInteger(anfrage, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", auftrag);
-    static const char* const auftragsfelder[] = {"job-state", "job-state-reasons"};
-    ippAddStrings(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, auftragsfelder);
-    ipp_t* auftragsantwort = cupsDoRequest(http_, anfrage, "/");
-    if (!auftragsantwort || zeitUeberschritten_) {
-        ippDelete(auftragsantwort);
-        if (zeitUeberschritten_)
+    // One request about the printer (or, with `auftrag`, its job): the attributes
+    // `felder`; empty when it went unanswered.
+    using Antwort = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
+    const auto Frage = [&](ipp_op_t operation, std::initializer_list<const char*> felder, int nummer) {
+        ipp_t* anfrage = ippNewRequest(operation);
+        ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        if (nummer > 0)
+            ippAddInteger(anfrage, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", nummer);
+        ippAddStrings(anfrage,
+                      IPP_TAG_OPERATION,
+                      IPP_TAG_KEYWORD,
+                      "requested-attributes",
+                      static_cast<int>(felder.size()),
+                      nullptr,
+                      felder.begin());
+        Antwort antwort(cupsDoRequest(http_, anfrage, "/"), &ippDelete);
+        if (zeitUeberschritten_) {
             SchliesseVerbindung();
+            antwort.reset();
+        }
+        return antwort;
+    };
+    const Antwort auftragsantwort = Frage(IPP_OP_GET_JOB_ATTRIBUTES, {"job-state", "job-state-reasons"}, auftrag);
+    if (!auftragsantwort)
         return stand;
-    }
-    ipp_attribute_t* zustand = ippFindAttribute(auftragsantwort, "job-state", IPP_TAG_ENUM);
+    ipp_attribute_t* zustand = ippFindAttribute(auftragsantwort.get(), "job-state", IPP_TAG_ENUM);
     const auto auftragszustand = static_cast<ipp_jstate_t>(zustand ? ippGetInteger(zustand, 0) : 0);
-    Gruende(auftragsantwort, "job-state-reasons", stand.gruende);
-    ippDelete(auftragsantwort);
+    Gruende(auftragsantwort.get(), "job-state-reasons", stand.gruende);
 
-    anfrage = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const char* const druckerfelder[] = {"printer-state", "printer-state-reasons", "printer-state-message"};
-    ippAddStrings(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, druckerfelder);
-    ipp_t* druckerantwort = cupsDoRequest(http_, anfrage, "/");
-    if (!druckerantwort || zeitUeberschritten_) {
-        ippDelete(druckerantwort);
-        if (zeitUeberschritten_)
-            SchliesseVerbindung();
+    const Antwort druckerantwort = Frage(
+        IPP_OP_GET_PRINTER_ATTRIBUTES, {"printer-state", "printer-state-reasons", "printer-state-message"}, 0);
+    if (!druckerantwort || !http_)
         return stand;
-    }
-    ipp_attribute_t* drucker = ippFindAttribute(druckerantwort, "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* drucker = ippFindAttribute(druckerantwort.get(), "printer-state", IPP_TAG_ENUM);
     const auto druckerzustand = static_cast<ipp_pstate_t>(drucker ? ippGetInteger(drucker, 0) : 0);
     std::vector<std::string> druckergruende;
-    Gruende(druckerantwort, "printer-state-reasons", druckergruende);
-    if (ipp_attribute_t* meldung = ippFindAttribute(druckerantwort, "printer-state-message", IPP_TAG_TEXT))
+    Gruende(druckerantwort.get(), "printer-state-reasons", druckergruende);
+    if (ipp_attribute_t* meldung = ippFindAttribute(druckerantwort.get(), "printer-state-message", IPP_TAG_TEXT))
         if (const char* text = ippGetString(meldung, 0, nullptr))
             stand.druckermeldung = text;
-    ippDelete(druckerantwort);
 
     stand.abgefragt = true;
     stand.erledigt = auftragszustand == IPP_JSTATE_COMPLETED;
