@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -684,9 +685,12 @@ TEST_F(QtDruckauftraege, StoerungNachDemErstenDokumentNenntGenauDieNichtGedruckt
         EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)));
         ErwarteAuswertungUnveraendert();
         system->nachDokument = nullptr;
+        // Nothing of the later documents reaches the print service, also once a hanging
+        // one goes on: at most the first is printed (a deleted queue takes it along).
+        dienst->LassWeiter();
+        QThread::msleep(300);
+        EXPECT_LE(QDir(dienst->Pfad("spool")).entryList({QStringLiteral("d*")}, QDir::Files).size(), 1);
         StelleDienstWiederHer();
-        // Only the first document is in the queue, whole.
-        EXPECT_LE(dienst->Auftraege().size(), 1) << dienst->Auftraege().join(u' ').toStdString();
     }
 }
 
