@@ -46,6 +46,12 @@ struct Druckdokument {
     Seitenbild bild{};  // for a page image
 };
 
+// What every printed page names in its margin band.
+struct Seitenkopf {
+    std::string brunnen;  // the well's name or number; empty when not given
+    std::string datum;    // the date of the assessment as dd.mm.yyyy; may be empty
+};
+
 enum class Druckbereitschaft { Bereit, KeinDrucker, KeinStandarddrucker, DienstNichtErreichbar };
 
 class Drucksystem {
@@ -62,8 +68,14 @@ public:
     // otherwise the reason, in German; on failure no new file is left behind and a file
     // of that name that existed before is unchanged.
     virtual std::string SpeicherePdf(const std::string& datei, const std::vector<Druckdokument>& dokumente) = 0;
+    // After the last document was sent: follows the print jobs for a short while. Empty
+    // when none was stopped, otherwise what the printer reports, in German.
+    virtual std::string VerfolgeAuftraege() { return {}; }
     // The print is over (whatever its outcome): connections may be closed.
     virtual void DruckBeendet() {}
+    // Sets what the following prints and PDF files name on every page and in the
+    // PDF's document title. The recording print system ignores it (no event).
+    virtual void SetzeSeitenkopf(const Seitenkopf& /*kopf*/) {}
 };
 
 }  // namespace quellwart

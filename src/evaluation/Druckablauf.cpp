@@ -117,6 +117,10 @@ void Druckablauf::Drucke() {
         frage += Verbunden({"\n\n", RestAlsPdf});
         return BietePdfAn(frage, i);
     }
+    // Sent does not yet mean printed: a job the printer stops waits in the queue.
+    const std::string bericht = system_.VerfolgeAuftraege();
+    if (!bericht.empty())
+        boxen_.Meldung(bericht, texte::TitelAchtung);
 }
 
 void Druckablauf::BietePdfAn(const std::string& frage, std::size_t ab) {

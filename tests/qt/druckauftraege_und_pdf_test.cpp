@@ -10,13 +10,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,12 +51,55 @@ const std::string Uebersicht(ausdruck::UebersichtVorspann);
 // White space collapsed, as the PDF tools give text back.
 QString Vergleichbar(const QString& text) { return text.simplified(); }
 
+// The frame's margin on every side, in points.
+constexpr double Rand = 15 / 25.4 * 72;
+
+// A word of a PDF page with its box in points, from the page's top left corner.
+struct Wort {
+    QString text;
+    QRectF box;
+};
+struct Pdfseite {
+    QSizeF groesse;
+    std::vector<Wort> rahmen, band;  // the words inside the frame, and in the margin band
+    QString Bandtext() const {
+        QStringList woerter;
+        for (const Wort& w : band)
+            woerter << w.text;
+        return woerter.join(u' ');
+    }
+};
+
 struct Pdfinhalt {
     bool gelesen = false;
     int seiten = 0;
     QString seitengroesse;    // as pdfinfo gives it, e.g. "419.528 x 595.276 pts (A5)"
+    QString titel;            // the document title
     QStringList seitentexte;  // per page, comparable
+    std::vector<Pdfseite> woerter;  // per page
 };
+
+// The words of every page with their boxes, as pdftotext -bbox gives them; a word whose
+// middle lies in the margin band is one of the band's.
+std::vector<Pdfseite> LiesWoerter(const QString& datei) {
+    std::vector<Pdfseite> seiten;
+    QXmlStreamReader xml(PrivaterCupsd::Befehl("pdftotext", {QStringLiteral("-bbox"), datei, QStringLiteral("-")}));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        const auto Zahl = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            seiten.push_back({QSizeF(Zahl("width"), Zahl("height")), {}, {}});
+        } else if (xml.name() == QLatin1String("word") && !seiten.empty()) {
+            const QRectF box(QPointF(Zahl("xMin"), Zahl("yMin")), QPointF(Zahl("xMax"), Zahl("yMax")));
+            Pdfseite& seite = seiten.back();
+            const bool imBand = box.center().y() < Rand || box.center().y() > seite.groesse.height() - Rand;
+            (imBand ? seite.band : seite.rahmen).push_back({xml.readElementText(), box});
+        }
+    }
+    return seiten;
+}
 
 Pdfinhalt LiesPdf(const QString& datei) {
     Pdfinhalt inhalt;
@@ -62,7 +109,10 @@ Pdfinhalt LiesPdf(const QString& datei) {
             inhalt.seiten = zeile.mid(6).trimmed().toInt();
         if (zeile.startsWith(QStringLiteral("Page size:")))
             inhalt.seitengroesse = zeile.mid(10).trimmed();
+        if (zeile.startsWith(QStringLiteral("Title:")))
+            inhalt.titel = zeile.mid(6).trimmed();
     }
+    inhalt.woerter = LiesWoerter(datei);
     if (inhalt.seiten == 0)
         return inhalt;
     const QString text = PrivaterCupsd::Befehl(
@@ -71,6 +121,51 @@ Pdfinhalt LiesPdf(const QString& datei) {
         inhalt.seitentexte << Vergleichbar(seite);
     inhalt.gelesen = true;
     return inhalt;
+}
+
+// The page frame of one document's pages: every word of the text inside the margins, the
+// text from the frame's left edge; in the band of page N of M the header `kopf` and
+// "Seite N von M". A text document has one font size: every word is as high as every
+// other, the same letters equally wide on every line and page (no line squeezed on its
+// own), and its longest line fits the frame.
+void ErwarteSeitenrahmen(const Pdfinhalt& pdf, bool text, const QString& kopf = {}) {
+    ASSERT_FALSE(pdf.woerter.empty());
+    const int seiten = static_cast<int>(pdf.woerter.size());
+    std::map<QString, QSizeF> groessen;
+    double links = 1e9, rechts = 0;
+    for (int i = 0; i < seiten; ++i) {
+        SCOPED_TRACE("Seite " + std::to_string(i + 1));
+        const Pdfseite& seite = pdf.woerter[i];
+        const QString fuss = QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten);
+        EXPECT_EQ(seite.Bandtext().toStdString(), (kopf.isEmpty() ? fuss : kopf + u' ' + fuss).toStdString());
+        const QRectF rahmen = QRectF(QPointF(0, 0), seite.groesse).adjusted(Rand, Rand, -Rand, -Rand);
+        EXPECT_FALSE(seite.rahmen.empty());
+        for (const Wort& w : seite.rahmen) {
+            // Word boxes are the font's, a little taller than its letters.
+            EXPECT_TRUE(rahmen.adjusted(-0.5, -2, 0.5, 2).contains(w.box))
+                << w.text.toStdString() << " bei " << w.box.left() << "," << w.box.top() << "–" << w.box.right()
+                << "," << w.box.bottom();
+            links = std::min(links, w.box.left());
+            rechts = std::max(rechts, w.box.right() - rahmen.left());
+            if (!text)
+                continue;
+            const auto [eintrag, neu] = groessen.emplace(w.text, w.box.size());
+            if (!neu) {
+                EXPECT_NEAR(w.box.width(), eintrag->second.width(), 0.05) << w.text.toStdString();
+                EXPECT_NEAR(w.box.height(), eintrag->second.height(), 0.05) << w.text.toStdString();
+            }
+        }
+    }
+    if (!text)
+        return;  // a page image keeps the page's own padding
+    EXPECT_NEAR(links, Rand, 1.5);
+    // The texts' longest lines are wider than the frame at the default size on all these
+    // papers: the one size is the one that makes the longest line just fit.
+    const double breite = pdf.woerter[0].groesse.width() - 2 * Rand;
+    EXPECT_LE(rechts, breite + 0.5);
+    EXPECT_GE(rechts, 0.98 * breite);
+    for (const auto& [wort, groesse] : groessen)
+        EXPECT_NEAR(groesse.height(), groessen.begin()->second.height(), 0.05) << wort.toStdString();
 }
 
 // The printed lines of a text, in order, found in the text of the pages.
@@ -146,14 +241,31 @@ protected:
     QtOberflaeche ui;
     QtBedienung bedienung{ui, QtBedienung::Boxen::ImEreignisloop};
     Boxantworten boxen;
-    std::unique_ptr<PruefDrucker> system = std::make_unique<PruefDrucker>(ui, 1000);
+    std::unique_ptr<PruefDrucker> system = std::make_unique<PruefDrucker>(ui, 1000, QStringLiteral(QUELLWART_CUPS_MODUL_DATEI));
     Druckablauf ablauf{*system, ui};
     Dialog dialog{erhebung, ui, ablauf};
 };
 
 // ---- PDF files ------------------------------------------------------------------------------
 
+// Pages `ab` to `bis` (exclusive) of a file, as a file of their own.
+Pdfinhalt Seiten(const Pdfinhalt& pdf, qsizetype ab, qsizetype bis) {
+    Pdfinhalt teil = pdf;
+    teil.woerter.assign(pdf.woerter.begin() + ab, pdf.woerter.begin() + bis);
+    return teil;
+}
+
+TEST(QtDruckerPapier, PdfDateienAufDemPapierDesGebietsschemas) {
+    EXPECT_EQ(QtDrucker::PdfPapier(QLocale::MetricSystem).id(), QPageSize::A4);
+    EXPECT_EQ(QtDrucker::PdfPapier(QLocale::ImperialUKSystem).id(), QPageSize::A4);
+    EXPECT_EQ(QtDrucker::PdfPapier(QLocale::ImperialUSSystem).id(), QPageSize::Letter);
+    // The printer's hardware margin where it is larger than the frame's 15 mm.
+    const QPageLayout rahmen = QtDrucker::Seitenrahmen(QPageSize(QPageSize::A5), QMarginsF(0, 20, 3.2, 15.1));
+    EXPECT_EQ(rahmen.margins(QPageLayout::Millimeter), QMarginsF(15, 20, 15, 15.1));
+}
+
 TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
+    system->SetzeSeitenkopf({"Brunnen 7", "24.12.2026"});
     Klicke(auswertung::KnopfPdf);
 
     ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
@@ -168,17 +280,35 @@ TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
 
     // Each document begins on a page of its own: description, measures, page image; no
     // page holds only the empty lines at the end of a document.
-    EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Beschreibung)))
+    const QString Brunnenkopf = QStringLiteral("Brunnen 7 24.12.2026");
+    EXPECT_TRUE(pdf.seitentexte.front().startsWith(Brunnenkopf + u' ' + QString::fromStdString(Beschreibung)))
         << pdf.seitentexte.front().toStdString();
     qsizetype massnahmenSeite = -1;
     for (qsizetype i = 0; i < pdf.seitentexte.size(); ++i) {
         EXPECT_FALSE(pdf.seitentexte[i].isEmpty()) << "leere Seite " << i;
-        if (pdf.seitentexte[i].startsWith(QString::fromStdString(Massnahmen)))
+        if (pdf.seitentexte[i].startsWith(Brunnenkopf + u' ' + QString::fromStdString(Massnahmen)))
             massnahmenSeite = i;
     }
     ASSERT_GT(massnahmenSeite, 0);
-    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)))
+    EXPECT_TRUE(pdf.seitentexte.back().startsWith(Brunnenkopf + u' ' + QString::fromStdString(Uebersicht)))
         << pdf.seitentexte.back().toStdString();
+
+    // On the paper of the user's locale (ctest runs this test once more for the US),
+    // titled with the well; every document in the page frame, its pages counted on their
+    // own.
+    EXPECT_EQ(pdf.titel.toStdString(), "Brunnenbewertung – Brunnen 7");
+    const QSizeF papier = QtDrucker::PdfPapier(QLocale::system().measurementSystem()).size(QPageSize::Point);
+    EXPECT_NEAR(pdf.woerter[0].groesse.width(), papier.width(), 0.5);
+    EXPECT_NEAR(pdf.woerter[0].groesse.height(), papier.height(), 0.5);
+    EXPECT_TRUE(pdf.seitengroesse.contains(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                                               ? QStringLiteral("(letter)")
+                                               : QStringLiteral("(A4)")))
+        << pdf.seitengroesse.toStdString();
+    const qsizetype n = pdf.seitentexte.size();
+    for (auto [ab, bis] : {std::pair<qsizetype, qsizetype>{0, massnahmenSeite}, {massnahmenSeite, n - 1}, {n - 1, n}}) {
+        SCOPED_TRACE("ab Seite " + std::to_string(ab + 1));
+        ErwarteSeitenrahmen(Seiten(pdf, ab, bis), bis < n, Brunnenkopf);
+    }
 
     // Every line of both texts, in order, as plain letters (no ligature glyphs); the page
     // image with the whole summary.
@@ -195,7 +325,10 @@ TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
         liste.sort();
         return liste.join(u' ').toStdString();
     };
-    EXPECT_EQ(woerter(pdf.seitentexte.back()), woerter(uebersicht));
+    QStringList bild;
+    for (const Wort& w : pdf.woerter.back().rahmen)
+        bild << w.text;
+    EXPECT_EQ(woerter(bild.join(u' ')), woerter(uebersicht));
 }
 
 TEST_F(QtDruck, PdfDateiwahlAbgebrochenSpeichertNichts) {
@@ -425,6 +558,11 @@ TEST_F(QtDruckauftraege, DreiAuftraegeAufDemPapierDesStandarddruckers) {
         EXPECT_TRUE(LiesPdf(dienst->Pfad("spool") + u'/' + dateien[2])
                         .seitentexte.value(0)
                         .startsWith(QString::fromStdString(Uebersicht)));
+        // The page frame on the printer's paper, the same as in the PDF files.
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(dateien[i].toStdString());
+            ErwarteSeitenrahmen(LiesPdf(dienst->Pfad("spool") + u'/' + dateien[i]), i < 2);
+        }
         PrivaterCupsd::Befehl("cancel", {QStringLiteral("-a"), QStringLiteral("-x")});
     }
 }
@@ -494,26 +632,115 @@ TEST_F(QtDruckauftraege, AngehalteneWarteschlangeHaeltDieAuftraegeOhneFehler) {
     ErwarteAuswertungUnveraendert();
 }
 
-TEST_F(QtDruckauftraege, DienstWegZwischenZweiDokumenten) {
+TEST_F(QtDruckauftraege, StoerungNachDemErstenDokumentNenntGenauDieNichtGedrucktenDokumente) {
+    const std::string Name = std::string("„") + PrivaterCupsd::Warteschlange + "“";
+    const QString Warteschlange = QString::fromLatin1(PrivaterCupsd::Warteschlange);
+    const struct {
+        const char* name;
+        std::function<void(PrivaterCupsd&)> stoere;  // once the first job is accepted
+        std::string grund;
+    } faelle[] = {
+        {"Druckdienst beendet", [](PrivaterCupsd& d) { d.Beende(); }, "Die Verbindung zum Druckdienst ist abgebrochen."},
+        // Stopped once the first job is accepted: the next request waits for the time
+        // limit only, and nothing is printed later when the service goes on.
+        {"Druckdienst hängt", [](PrivaterCupsd& d) { d.Halte(); }, "Der Druckdienst hat nicht rechtzeitig geantwortet."},
+        {"Warteschlange lehnt ab",
+         [&](PrivaterCupsd&) { PrivaterCupsd::Befehl("cupsreject", {Warteschlange}); },
+         "Der Drucker " + Name + " nimmt zurzeit keine Aufträge an."},
+        {"Warteschlange gelöscht",
+         [&](PrivaterCupsd&) { PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), Warteschlange}); },
+         "Der Drucker " + Name + " ist beim Druckdienst nicht bekannt."},
+        {"Drucken nicht erlaubt",
+         [&](PrivaterCupsd&) {
+             PrivaterCupsd::Befehl(
+                 "lpadmin", {QStringLiteral("-p"), Warteschlange, QStringLiteral("-o"), QStringLiteral("printer-op-policy=gesperrt")});
+         },
+         "Sie sind nicht berechtigt, auf dem Drucker " + Name + " zu drucken."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(dienst->RichteEin());
+        system->gesendet = 0;
+        system->nachDokument = [&](int gesendet) {
+            if (gesendet == 1)
+                fall.stoere(*dienst);
+        };
+        QFile::remove(datei);
+        boxen.gesehen.clear();
+        QElapsedTimer uhr;
+        uhr.start();
+        Drucke();
+        // Well above the time limit of 1 s per request, far below a hang.
+        EXPECT_LT(uhr.elapsed(), 15000);
+
+        ASSERT_EQ(boxen.gesehen.size(), 3u) << boxen.Alle();
+        EXPECT_EQ(boxen.gesehen[1].text,
+                  "Der Ausdruck ist fehlgeschlagen: " + fall.grund + "\n\nNicht gedruckt wurden:\n– " + Massnahmen +
+                      "\n– " + Uebersicht +
+                      "\n\nMöchten Sie die nicht gedruckten Dokumente stattdessen als PDF-Datei speichern?");
+        // The PDF holds the two documents that were not printed.
+        const Pdfinhalt pdf = LiesPdf(datei);
+        ASSERT_TRUE(pdf.gelesen);
+        EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Massnahmen)));
+        EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)));
+        ErwarteAuswertungUnveraendert();
+        system->nachDokument = nullptr;
+        // Nothing of the later documents reaches the print service, also once a hanging
+        // one goes on: at most the first is printed (a deleted queue takes it along).
+        dienst->LassWeiter();
+        QThread::msleep(300);
+        EXPECT_LE(QDir(dienst->Pfad("spool")).entryList({QStringLiteral("d*")}, QDir::Files).size(), 1);
+        StelleDienstWiederHer();
+    }
+}
+
+TEST_F(QtDruckauftraege, HaengenderDruckdienstNachDemLetztenDokumentHaeltDasFensterNichtAuf) {
     ASSERT_TRUE(dienst->RichteEin());
     system->nachDokument = [this](int gesendet) {
-        if (gesendet == 1)
-            dienst->Beende();
+        if (gesendet == 3)
+            dienst->Halte();  // while the jobs are followed
     };
+    QElapsedTimer uhr;
+    uhr.start();
     Drucke();
-
-    ASSERT_EQ(boxen.gesehen.size(), 3u) << boxen.Alle();
-    const std::string& frage = boxen.gesehen[1].text;
-    EXPECT_EQ(frage.rfind("Der Ausdruck ist fehlgeschlagen: ", 0), 0u) << frage;
-    EXPECT_NE(frage.find("Nicht gedruckt wurden:\n– " + Massnahmen + "\n– " + Uebersicht + "\n\n"), std::string::npos)
-        << frage;
-    EXPECT_EQ(frage.find("– " + Beschreibung), std::string::npos) << frage;
-    // The PDF holds the two documents that were not printed.
-    const Pdfinhalt pdf = LiesPdf(datei);
-    ASSERT_TRUE(pdf.gelesen);
-    EXPECT_TRUE(pdf.seitentexte.front().startsWith(QString::fromStdString(Massnahmen)));
-    EXPECT_TRUE(pdf.seitentexte.back().startsWith(QString::fromStdString(Uebersicht)));
+    EXPECT_LT(uhr.elapsed(), 15000);
+    // All three were accepted: nothing to report.
+    ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
     ErwarteAuswertungUnveraendert();
+}
+
+TEST_F(QtDruckauftraege, GestoppterDruckerWirdGemeldetUndDerAuftragWartet) {
+    ASSERT_TRUE(dienst->RichteEin(QStringLiteral("A4"), true, QString::fromLatin1(PrivaterCupsd::OhnePapier)));
+    Drucke();
+    ASSERT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
+    EXPECT_EQ(boxen.gesehen[1].titel, "Achtung!");
+    // What the printer reports, in German; its own words, once it has sent them, in
+    // parentheses.
+    const std::string& text = boxen.gesehen[1].text;
+    EXPECT_EQ(text.rfind("Der Drucker „Pruefdrucker“ meldet: kein Papier", 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(". Der Auftrag „" + Beschreibung + "“ wartet in der Warteschlange.")) << text;
+    EXPECT_EQ(dienst->Auftraege("not-completed").size(), 3);
+    ErwarteAuswertungUnveraendert();
+}
+
+TEST_F(QtDruck, OhneDruckmodulIstDerDruckdienstNichtErreichbar) {
+    QtDrucker ohneModul(ui, 1000, ordner.filePath(QStringLiteral("fehlt/libquellwart_cups.so")));
+    ohneModul.SetzePdfDateiwahl([this] { return datei; });
+    Druckablauf druck(ohneModul, ui);
+    druck.DruckeEintrag("Zeile\r\n");
+    druck.DruckAbgeschlossen();
+    ASSERT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
+    EXPECT_EQ(boxen.gesehen[0].text,
+              "Der Druckdienst ist nicht erreichbar, die Ergebnisse wurden nicht gedruckt. Möchten Sie die Ergebnisse "
+              "stattdessen als PDF-Datei speichern?");
+    EXPECT_EQ(boxen.gesehen[1].text, Gespeichert());
+}
+
+TEST(QtDruckerStart, DasProgrammLaedtDenDruckdienstErstBeimDrucken) {
+    const QString bibliotheken = PrivaterCupsd::Befehl("ldd", {QStringLiteral(QUELLWART_PROGRAMM)});
+    ASSERT_TRUE(bibliotheken.contains(QStringLiteral("libQt6Widgets"))) << bibliotheken.toStdString();
+    EXPECT_FALSE(bibliotheken.contains(QStringLiteral("libcups"))) << bibliotheken.toStdString();
+    EXPECT_TRUE(PrivaterCupsd::Befehl("ldd", {QStringLiteral(QUELLWART_CUPS_MODUL_DATEI)}).contains(QStringLiteral("libcups")));
 }
 
 }  // namespace

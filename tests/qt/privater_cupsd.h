@@ -2,8 +2,9 @@
 // A print service of the test's own: a cupsd with its configuration, spool and unix
 // socket in a temporary folder, CUPS_SERVER pointing there, and one queue "Pruefdrucker"
 // whose device is a file in that folder (the PDF printer's driver, so it has paper sizes,
-// without its backend, which would write into the system's folders). The system's cupsd
-// and printer set-up are never used. Stopped and removed with the object.
+// without its backend, which would write into the system's folders), or a device that
+// fails as a printer out of paper does. The system's cupsd and printer set-up are never
+// used. Stopped and removed with the object.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,19 +38,35 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                   QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
                                   QFileDevice::ExeGroup);
-        for (const char* unter : {"etc/ppd", "spool", "cache", "state", "tmp", "log", "home"})
+        for (const char* unter : {"etc/ppd", "spool", "cache", "state", "tmp", "log", "home", "bin/backend"})
             QDir(ordner_.path()).mkpath(QString::fromLatin1(unter));
         QFile::setPermissions(Pfad("tmp"), QFileDevice::Permissions(0x7777));
+        // The system's filters and helpers, and one backend of the test's own: a printer
+        // that reports it is out of paper and fails every job, so that CUPS stops it.
+        for (const QString& teil : QDir(QStringLiteral("/usr/lib/cups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (teil != QLatin1String("backend"))
+                QFile::link(QStringLiteral("/usr/lib/cups/") + teil, Pfad("bin/") + teil);
+        Schreibe("bin/backend/stoerung",
+                 QStringLiteral("#!/bin/sh\n[ $# -eq 0 ] && exit 0\ncat >/dev/null\n"
+                                "echo 'STATE: +media-empty-error' >&2\necho 'ERROR: Out of paper' >&2\nexit 1\n"));
+        QFile::setPermissions(Pfad("bin/backend/stoerung"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                  QFileDevice::ExeOther);
         Schreibe("etc/cupsd.conf",
                  QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
                                 "DefaultAuthType None\nPreserveJobFiles Yes\n"
                                 "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+                                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n"
+                                // For a queue on which no one may print.
+                                "<Policy gesperrt>\n<Limit Create-Job Print-Job Send-Document>\n"
+                                "AuthType Basic\nRequire user kein-solcher-nutzer\nOrder deny,allow\n</Limit>\n"
+                                "<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
                      .arg(Socket()));
         Schreibe("etc/cups-files.conf",
                  QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                                 "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                                "PageLog %1/log/page_log\nFileDevice Yes\nSandboxing Relaxed\n")
+                                "PageLog %1/log/page_log\nServerBin %1/bin\nFileDevice Yes\nSandboxing Relaxed\n")
                      .arg(ordner_.path()));
         Schreibe("etc/client.conf", QStringLiteral("ServerName %1\n").arg(Socket()));
         // The client side reads only this folder: no user or system lpoptions.
@@ -93,21 +110,25 @@ public:
     void Beende() {
         if (cupsd_.state() == QProcess::NotRunning)
             return;
-        ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT);
+        Signal(SIGCONT);
         cupsd_.kill();
         cupsd_.waitForFinished(10000);
     }
-    void Halte() { ::kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP); }
-    void LassWeiter() { ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT); }
+    void Halte() { Signal(SIGSTOP); }
+    void LassWeiter() { Signal(SIGCONT); }
 
-    // The queue, the default printer, with `papier` as its default paper.
-    bool RichteEin(const QString& papier = QStringLiteral("A4"), bool standard = true) {
+    // The device of a printer out of paper.
+    static constexpr const char* OhnePapier = "stoerung://ohne-papier";
+
+    // The queue, the default printer, with `papier` as its default paper; its device a
+    // file, or `geraet`.
+    bool RichteEin(const QString& papier = QStringLiteral("A4"), bool standard = true, const QString& geraet = {}) {
         Befehl("lpadmin",
                {QStringLiteral("-p"),
                 QString::fromLatin1(Warteschlange),
                 QStringLiteral("-E"),
                 QStringLiteral("-v"),
-                QStringLiteral("file://") + Pfad("ausgabe"),
+                geraet.isEmpty() ? QStringLiteral("file://") + Pfad("ausgabe") : geraet,
                 QStringLiteral("-P"),
                 QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"),
                 QStringLiteral("-o"),
@@ -151,6 +172,13 @@ public:
     }
 
 private:
+    // To this cupsd only: without a process, a pid of 0 would signal the whole process
+    // group, the test runner and the other tests' print services with it.
+    void Signal(int signal) {
+        if (const qint64 pid = cupsd_.processId(); pid > 0)
+            ::kill(static_cast<pid_t>(pid), signal);
+    }
+
     void Schreibe(const char* datei, const QString& inhalt) {
         QFile f(Pfad(datei));
         if (f.open(QIODevice::WriteOnly))

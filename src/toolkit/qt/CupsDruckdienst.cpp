@@ -1,9 +1,15 @@
 #include "toolkit/qt/CupsDruckdienst.h"
 
-#include <cups/cups.h>
-
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QEventLoop>
 #include <QPageSize>
 #include <QSizeF>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
 
 #include "toolkit/qt/Utf8.h"
 
@@ -11,129 +17,186 @@ namespace quellwart {
 
 namespace {
 
-constexpr std::string_view AuftragAbgelehnt = "Der Drucker „%1“ hat den Auftrag nicht angenommen (%2).";
+using cupsmodul::Fehlerart;
 
-// Gives up on a request that has waited for the time set with httpSetTimeout.
-int NichtWeiterWarten(http_t*, void*) { return 0; }
+constexpr std::string_view NimmtNichtAn = "Der Drucker „%1“ nimmt zurzeit keine Aufträge an.";
+constexpr std::string_view NichtGefunden = "Der Drucker „%1“ ist beim Druckdienst nicht bekannt.";
+constexpr std::string_view NichtBerechtigt = "Sie sind nicht berechtigt, auf dem Drucker „%1“ zu drucken.";
+constexpr std::string_view DienstWeg = "Die Verbindung zum Druckdienst ist abgebrochen.";
+constexpr std::string_view ZeitUeberschritten = "Der Druckdienst hat nicht rechtzeitig geantwortet.";
+constexpr std::string_view Abgelehnt = "Der Drucker „%1“ hat den Auftrag nicht angenommen (%2).";
+constexpr std::string_view AbgelehntOhneGrund = "Der Drucker „%1“ hat den Auftrag nicht angenommen.";
+constexpr std::string_view Angehalten = "Der Drucker „%1“ meldet: %2. Der Auftrag „%3“ wartet in der Warteschlange.";
+constexpr std::string_view Abgebrochen = "Der Druckdienst hat den Auftrag „%1“ abgebrochen, er wurde nicht gedruckt.";
+constexpr std::string_view Stoerung = "eine Störung";
 
-bool Unerreichbar(ipp_status_t status) {
-    return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL ||
-           status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
+// What a printer reports, in German; the print service's keywords without the
+// "-error", "-warning" and "-report" endings.
+struct Grundtext {
+    std::string_view grund, text;
+};
+constexpr Grundtext Grundtexte[] = {
+    {"media-empty", "kein Papier"},
+    {"media-needed", "Papier einlegen"},
+    {"media-jam", "Papierstau"},
+    {"toner-empty", "Toner leer"},
+    {"marker-supply-empty", "Tinte oder Toner leer"},
+    {"door-open", "eine Klappe ist offen"},
+    {"cover-open", "die Abdeckung ist offen"},
+    {"offline", "nicht bereit"},
+    {"shutdown", "ausgeschaltet"},
+    {"connecting-to-device", "keine Verbindung zum Gerät"},
+    {"timed-out", "keine Antwort vom Gerät"},
+    {"input-tray-missing", "ein Papierfach fehlt"},
+    {"output-area-full", "die Ablage ist voll"},
+};
+
+QString Grund(const cupsmodul::Auftragsstand& stand) {
+    QStringList texte;
+    for (const auto& grund : stand.gruende) {
+        std::string_view wort = grund;
+        for (std::string_view ende : {"-error", "-warning", "-report"})
+            if (wort.ends_with(ende))
+                wort.remove_suffix(ende.size());
+        for (const auto& [schluessel, text] : Grundtexte)
+            if (wort == schluessel && !texte.contains(Q(text)))
+                texte << Q(text);
+    }
+    QString text = texte.isEmpty() ? Q(Stoerung) : texte.join(QStringLiteral(", "));
+    QString meldung = QString::fromStdString(stand.druckermeldung).trimmed();
+    if (meldung.endsWith(u'.'))
+        meldung.chop(1);
+    if (!meldung.isEmpty())
+        text += QStringLiteral(" (") + meldung + u')';
+    return text;
 }
 
 }  // namespace
 
+CupsDruckdienst::CupsDruckdienst(int zeitlimitMs, QString modul)
+    : zeitlimitMs_(zeitlimitMs), modul_(modul.isEmpty() ? InstalliertesModul() : std::move(modul)) {}
+
+CupsDruckdienst::~CupsDruckdienst() {
+    // The module stays loaded: the CUPS library keeps state of its own until the end.
+    Trenne();
+}
+
+QString CupsDruckdienst::InstalliertesModul() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUELLWART_CUPS_MODUL));
+}
+
+bool CupsDruckdienst::LadeModul() {
+    if (verbindung_)
+        return true;
+    bibliothek_.setFileName(modul_);
+    if (!bibliothek_.isLoaded() && !bibliothek_.load())
+        return false;
+    const auto erzeuge = reinterpret_cast<QuellwartCupsVerbindung>(bibliothek_.resolve(QUELLWART_CUPS_EINSTIEG));
+    if (erzeuge)
+        verbindung_.reset(erzeuge(zeitlimitMs_));
+    return verbindung_ != nullptr;
+}
+
 void CupsDruckdienst::Trenne() {
-    if (ziel_)
-        cupsFreeDests(1, ziel_);
-    ziel_ = nullptr;
-    if (http_)
-        httpClose(http_);
-    http_ = nullptr;
-    media_.clear();
+    if (verbindung_)
+        verbindung_->Trenne();
     layout_.reset();
+    auftraege_.clear();
 }
 
 Druckbereitschaft CupsDruckdienst::Verbinde() {
     Trenne();
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, zeitlimitMs_, nullptr);
-    if (!http_)
+    if (!LadeModul())
         return Druckbereitschaft::DienstNichtErreichbar;
-    httpSetTimeout(http_, zeitlimitMs_ / 1000.0, NichtWeiterWarten, nullptr);
-
-    // First the printers there are: a print service that does not answer is found out
-    // with this one request, after one wait at most.
-    ipp_t* anfrage = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
-    ipp_t* antwort = cupsDoRequest(http_, anfrage, "/");
-    const ipp_status_t status = cupsLastError();
-    int drucker = 0;
-    for (ipp_attribute_t* a = antwort ? ippFindAttribute(antwort, "printer-name", IPP_TAG_NAME) : nullptr; a;
-         a = ippFindNextAttribute(antwort, "printer-name", IPP_TAG_NAME))
-        ++drucker;
-    ippDelete(antwort);
-    if (!antwort && status != IPP_STATUS_ERROR_NOT_FOUND)
-        return Druckbereitschaft::DienstNichtErreichbar;
-    if (drucker == 0)
-        return Druckbereitschaft::KeinDrucker;
-
-    ziel_ = cupsGetNamedDest(http_, nullptr, nullptr);  // the user's or the system's default
-    if (!ziel_)
-        return Unerreichbar(cupsLastError()) ? Druckbereitschaft::DienstNichtErreichbar
-                                             : Druckbereitschaft::KeinStandarddrucker;
-    LiesPapier();
-    return Druckbereitschaft::Bereit;
-}
-
-void CupsDruckdienst::LiesPapier() {
-    cups_dinfo_t* info = cupsCopyDestInfo(http_, ziel_);
-    if (!info)
-        return;
-    // The printer's own default paper: its media collection gives the size and the
-    // printable area as the driver states them (the media name may be a custom one that
-    // the CUPS paper list does not resolve).
-    cups_size_t groesse{};
-    ipp_attribute_t* medium = cupsFindDestDefault(http_, ziel_, info, "media-col");
-    ipp_t* sammlung = medium ? ippGetCollection(medium, 0) : nullptr;
-    ipp_attribute_t* masse = sammlung ? ippFindAttribute(sammlung, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
-    const auto Zahl = [](ipp_t* in, const char* name) {
-        ipp_attribute_t* a = in ? ippFindAttribute(in, name, IPP_TAG_INTEGER) : nullptr;
-        return a ? ippGetInteger(a, 0) : 0;
-    };
-    if (masse) {
-        ipp_t* m = ippGetCollection(masse, 0);
-        groesse.width = Zahl(m, "x-dimension");
-        groesse.length = Zahl(m, "y-dimension");
-        groesse.left = Zahl(sammlung, "media-left-margin");
-        groesse.right = Zahl(sammlung, "media-right-margin");
-        groesse.top = Zahl(sammlung, "media-top-margin");
-        groesse.bottom = Zahl(sammlung, "media-bottom-margin");
-        ipp_attribute_t* name = cupsFindDestDefault(http_, ziel_, info, "media");
-        if (const char* text = name ? ippGetString(name, 0, nullptr) : nullptr)
-            media_ = text;
-        // Without a name of its own, the paper is named by its size.
-        if (media_.empty())
-            if (const pwg_media_t* pwg = pwgMediaForSize(groesse.width, groesse.length))
-                media_ = pwg->pwg;
-    } else if (cupsGetDestMediaDefault(http_, ziel_, info, 0, &groesse)) {
-        media_ = groesse.media;
-    }
-    if (groesse.width > 0 && groesse.length > 0 && groesse.left + groesse.right < groesse.width &&
-        groesse.top + groesse.bottom < groesse.length) {
+    const Druckbereitschaft bereitschaft = verbindung_->Verbinde();
+    const cupsmodul::Papier& papier = verbindung_->Standardpapier();
+    if (bereitschaft == Druckbereitschaft::Bereit && papier.bekannt) {
         // CUPS gives hundredths of millimetres.
-        const QPageSize papier(QSizeF(groesse.width / 100.0, groesse.length / 100.0),
-                               QPageSize::Millimeter,
-                               QString(),
-                               QPageSize::FuzzyMatch);
-        const QMarginsF raender(
-            groesse.left / 100.0, groesse.top / 100.0, groesse.right / 100.0, groesse.bottom / 100.0);
-        layout_ = QPageLayout(papier, QPageLayout::Portrait, raender, QPageLayout::Millimeter);
-    } else {
-        media_.clear();
+        const QPageSize groesse(
+            QSizeF(papier.breite / 100.0, papier.laenge / 100.0), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+        const QMarginsF raender(papier.links / 100.0, papier.oben / 100.0, papier.rechts / 100.0, papier.unten / 100.0);
+        layout_ = QPageLayout(groesse, QPageLayout::Portrait, raender, QPageLayout::Millimeter);
     }
-    cupsFreeDestInfo(info);
+    return bereitschaft;
 }
 
-QString CupsDruckdienst::Druckername() const { return ziel_ ? QString::fromUtf8(ziel_->name) : QString(); }
+QString CupsDruckdienst::Druckername() const {
+    return verbindung_ ? QString::fromStdString(verbindung_->Druckername()) : QString();
+}
 
 std::string CupsDruckdienst::Sende(const QString& pdfDatei, const QString& titel) {
+    if (!verbindung_)
+        return Q(DienstWeg).toStdString();
+    const cupsmodul::Ergebnis ergebnis =
+        verbindung_->Sende(QFile::encodeName(pdfDatei).toStdString(), titel.toUtf8().toStdString());
     const QString name = Druckername();
-    const auto Fehler = [&name](const QString& grund) { return Q(AuftragAbgelehnt).arg(name, grund).toStdString(); };
-    if (!http_ || !ziel_)
-        return Fehler(QStringLiteral("keine Verbindung zum Druckdienst"));
-    int optionen = 0;
-    cups_option_t* option = nullptr;
-    if (!media_.empty())
-        optionen = cupsAddOption("media", media_.c_str(), optionen, &option);
-    const int auftrag = cupsPrintFile2(
-        http_, ziel_->name, pdfDatei.toLocal8Bit().constData(), titel.toUtf8().constData(), optionen, option);
-    cupsFreeOptions(optionen, option);
-    if (auftrag > 0)
-        return {};
-    QString grund = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    QString grund = QString::fromStdString(ergebnis.cupsText).trimmed();
     if (grund.endsWith(u'.'))
         grund.chop(1);
-    return Fehler(grund);
+    switch (ergebnis.art) {
+    case Fehlerart::Keiner:
+        auftraege_.emplace_back(ergebnis.auftrag, titel);
+        return {};
+    case Fehlerart::NimmtNichtAn:
+        return Q(NimmtNichtAn).arg(name).toStdString();
+    case Fehlerart::NichtGefunden:
+        return Q(NichtGefunden).arg(name).toStdString();
+    case Fehlerart::NichtBerechtigt:
+        return Q(NichtBerechtigt).arg(name).toStdString();
+    case Fehlerart::DienstWeg:
+        return Q(DienstWeg).toStdString();
+    case Fehlerart::Zeitueberschreitung:
+        return Q(ZeitUeberschritten).toStdString();
+    case Fehlerart::Sonstiges:
+        break;
+    }
+    return (grund.isEmpty() ? Q(AbgelehntOhneGrund).arg(name) : Q(Abgelehnt).arg(name, grund)).toStdString();
+}
+
+std::string CupsDruckdienst::Verfolge(int dauerMs) {
+    if (!verbindung_ || auftraege_.empty())
+        return {};
+    // The questions go over the module's connection from a thread of their own, one at a
+    // time; the window's thread only waits in an event loop until they are answered.
+    QString meldung;
+    cupsmodul::Verbindung& verbindung = *verbindung_;
+    const auto auftraege = auftraege_;
+    const QString drucker = Druckername();
+    QThread* faden = QThread::create([&] {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(dauerMs);
+        std::vector<bool> erledigt(auftraege.size(), false);
+        for (;;) {
+            bool alleErledigt = true;
+            for (std::size_t i = 0; i < auftraege.size(); ++i) {
+                if (erledigt[i])
+                    continue;
+                const cupsmodul::Auftragsstand stand = verbindung.Stand(auftraege[i].first);
+                if (!stand.abgefragt)
+                    return;  // the print service no longer answers: nothing more to learn
+                if (stand.abgebrochen) {
+                    meldung = Q(Abgebrochen).arg(auftraege[i].second);
+                    return;
+                }
+                if (stand.angehalten) {
+                    meldung = Q(Angehalten).arg(drucker, Grund(stand), auftraege[i].second);
+                    return;
+                }
+                erledigt[i] = stand.erledigt;
+                alleErledigt = alleErledigt && stand.erledigt;
+            }
+            if (alleErledigt || std::chrono::steady_clock::now() >= ende)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    QEventLoop warten;
+    QObject::connect(faden, &QThread::finished, &warten, &QEventLoop::quit);
+    faden->start();
+    // Input meanwhile is the print handler's: the toolkit drops it while the handler runs.
+    warten.exec();
+    faden->wait();
+    delete faden;
+    return meldung.toStdString();
 }
 
 }  // namespace quellwart

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Utf8.h"
@@ -30,6 +31,8 @@ constexpr std::string_view PdfDialogTitel = "Ergebnisse als PDF-Datei speichern"
 constexpr std::string_view PdfFilter = "PDF-Dateien (*.pdf)";
 constexpr std::string_view PdfVorschlag = "Brunnenbewertung.pdf";
 constexpr std::string_view PdfTitel = "Brunnenbewertung";
+constexpr std::string_view PdfTitelMitBrunnen = "Brunnenbewertung – %1";
+constexpr std::string_view Seitenzahl = "Seite %1 von %2";
 
 // The busy cursor while the print service is asked.
 struct Beschaeftigt {
@@ -47,12 +50,37 @@ int Bildschirmaufloesung() {
     return bildschirm ? qRound(bildschirm->logicalDotsPerInch()) : 96;
 }
 
-void Einrichten(QPdfWriter& schreiber, const std::optional<QPageLayout>& layout, const QString& titel) {
+// The frame of every page: at least this margin on every side.
+constexpr qreal MindestrandMm = 15;
+
+void Einrichten(QPdfWriter& schreiber, QPageLayout rahmen, const QString& titel) {
     schreiber.setResolution(Bildschirmaufloesung());
-    if (layout)
-        schreiber.setPageLayout(*layout);
+    // The page is painted whole: the text in the frame, the header and footer in the
+    // margin band around it.
+    rahmen.setMode(QPageLayout::FullPageMode);
+    schreiber.setPageLayout(rahmen);
     schreiber.setTitle(titel);
     schreiber.setCreator(QCoreApplication::applicationName());
+}
+
+// The page and its frame in the writer's pixels.
+struct Blatt {
+    QRectF seite, rahmen;
+};
+Blatt Vermessen(const QPdfWriter& schreiber) {
+    const QPageLayout layout = schreiber.pageLayout();
+    const qreal proPunkt = schreiber.resolution() / 72.0;
+    const QRectF seite(QPointF(0, 0), layout.fullRect(QPageLayout::Point).size() * proPunkt);
+    const QMarginsF rand = layout.margins(QPageLayout::Point) * proPunkt;
+    return {seite, seite.marginsRemoved(rand)};
+}
+
+QFont Verkleinert(QFont schrift, qreal faktor) {
+    if (schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    else if (schrift.pixelSize() > 0)
+        schrift.setPixelSize(std::max(1, qRound(schrift.pixelSize() * faktor)));
+    return schrift;
 }
 
 // Text copied from the PDF reads as plain letters: the fonts are used without ligatures.
@@ -75,32 +103,49 @@ QRect Bildbereich(QWidget& seite) {
     return QRect(QPoint(0, 0), belegt.bottomRight());
 }
 
-bool ZeichneText(const std::vector<std::string>& zeilen, QPainter& maler, QPdfWriter& schreiber) {
+using Rand = std::function<void(int nummer, int seiten)>;
+
+// One font size for the whole text: the default, or as much smaller as its longest line
+// needs to fit the frame's width (a line is never squeezed on its own). The text is drawn
+// in the default font, scaled alike in both directions, so that the size is exact and
+// not rounded to the font's pixel sizes.
+qreal Textmassstab(const QStringList& zeilen, const QFontMetricsF& metrik, qreal breite) {
+    qreal laengste = 0;
+    for (const QString& zeile : zeilen)
+        laengste = std::max(laengste, metrik.horizontalAdvance(zeile));
+    return laengste > breite ? breite / laengste : 1.0;
+}
+
+bool ZeichneText(const std::vector<std::string>& text, QPainter& maler, QPdfWriter& schreiber, const Rand& rand) {
+    const QRectF rahmen = Vermessen(schreiber).rahmen;
+    QStringList zeilen;
+    for (const auto& zeile : text)
+        zeilen << QString::fromStdString(zeile);
     const QFontMetricsF metrik(maler.font(), &schreiber);
-    const qreal breite = schreiber.width();
-    const qreal hoehe = schreiber.height();
-    const qreal breitestesZeichen = metrik.maxWidth();
+    const qreal massstab = Textmassstab(zeilen, metrik, rahmen.width());
+    const qreal hoehe = rahmen.height() / massstab;  // of the frame, in the unscaled font's units
+    // The pages first, so that every page can name their number.
+    std::vector<qsizetype> anfaenge{0};
     qreal oben = 0;
-    for (const auto& text : zeilen) {
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
         if (oben > 0 && oben + metrik.height() > hoehe) {
-            if (!schreiber.newPage())
-                return false;
+            anfaenge.push_back(i);
             oben = 0;
         }
-        const QString zeile = QString::fromStdString(text);
-        const QPointF grundlinie(0, oben + metrik.ascent());
         oben += metrik.lineSpacing();
-        // Only a line that might be wider than the paper is measured; one wider than the
-        // paper is narrowed to fit instead of being cut off.
-        const qreal laenge = zeile.size() * breitestesZeichen > breite ? metrik.horizontalAdvance(zeile) : 0;
-        if (laenge <= breite) {
-            maler.drawText(grundlinie, zeile);
-            continue;
-        }
+    }
+    anfaenge.push_back(zeilen.size());
+    const int seiten = static_cast<int>(anfaenge.size()) - 1;
+    for (int seite = 0; seite < seiten; ++seite) {
+        if (seite > 0 && !schreiber.newPage())
+            return false;
+        rand(seite + 1, seiten);
         maler.save();
-        maler.translate(grundlinie);
-        maler.scale(breite / laenge, 1);
-        maler.drawText(QPointF(0, 0), zeile);
+        maler.translate(rahmen.topLeft());
+        maler.scale(massstab, massstab);
+        qreal zeile = 0;
+        for (qsizetype i = anfaenge[seite]; i < anfaenge[seite + 1]; ++i, ++zeile)
+            maler.drawText(QPointF(0, zeile * metrik.lineSpacing() + metrik.ascent()), zeilen[i]);
         maler.restore();
     }
     return true;
@@ -115,10 +160,12 @@ void ZeichneBild(QWidget& seite, QPainter& maler, QPdfWriter& schreiber) {
     const QRect bereich = Bildbereich(seite);
     if (bereich.isEmpty())
         return;
-    // At the size the page has on screen, made smaller where the paper is too small.
+    // At the size the page has on screen, made smaller where the frame is too small.
+    const QRectF rahmen = Vermessen(schreiber).rahmen;
     const qreal massstab =
-        std::min({1.0, schreiber.width() / qreal(bereich.width()), schreiber.height() / qreal(bereich.height())});
+        std::min({1.0, rahmen.width() / qreal(bereich.width()), rahmen.height() / qreal(bereich.height())});
     maler.save();
+    maler.translate(rahmen.topLeft());
     maler.scale(massstab, massstab);
     seite.render(&maler, QPoint(0, 0), QRegion(bereich), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     maler.restore();
@@ -126,7 +173,36 @@ void ZeichneBild(QWidget& seite, QPainter& maler, QPdfWriter& schreiber) {
 
 }  // namespace
 
-QtDrucker::QtDrucker(QtOberflaeche& ui, int zeitlimitMs) : ui_(ui), dienst_(zeitlimitMs) {}
+QtDrucker::QtDrucker(QtOberflaeche& ui, int zeitlimitMs, const QString& cupsModul)
+    : ui_(ui), dienst_(zeitlimitMs, cupsModul), verfolgungMs_(zeitlimitMs + 1000) {}
+
+QPageSize QtDrucker::PdfPapier(QLocale::MeasurementSystem masse) {
+    return QPageSize(masse == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageLayout QtDrucker::Seitenrahmen(const QPageSize& papier, const QMarginsF& geraeteraender) {
+    const QMarginsF rand(std::max(MindestrandMm, geraeteraender.left()),
+                         std::max(MindestrandMm, geraeteraender.top()),
+                         std::max(MindestrandMm, geraeteraender.right()),
+                         std::max(MindestrandMm, geraeteraender.bottom()));
+    return QPageLayout(papier, QPageLayout::Portrait, rand, QPageLayout::Millimeter);
+}
+
+void QtDrucker::ZeichneRand(QPainter& maler, const QRectF& seite, const QRectF& rahmen, int nummer, int seiten) const {
+    maler.save();
+    maler.setFont(Verkleinert(maler.font(), 0.85));
+    const QFontMetricsF metrik(maler.font(), maler.device());
+    // Each line in the middle of its band, the header above the frame, the footer below.
+    const qreal kopf = (rahmen.top() - metrik.height()) / 2;
+    const qreal fuss = rahmen.bottom() + (seite.bottom() - rahmen.bottom() - metrik.height()) / 2;
+    const QRectF kopfzeile(rahmen.left(), kopf, rahmen.width(), metrik.height());
+    maler.drawText(kopfzeile, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(kopf_.brunnen));
+    maler.drawText(kopfzeile, Qt::AlignRight | Qt::AlignTop, QString::fromStdString(kopf_.datum));
+    maler.drawText(QRectF(rahmen.left(), fuss, rahmen.width(), metrik.height()),
+                   Qt::AlignHCenter | Qt::AlignTop,
+                   Q(Seitenzahl).arg(nummer).arg(seiten));
+    maler.restore();
+}
 
 QString QtDrucker::PdfOrdner() {
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -148,9 +224,12 @@ bool QtDrucker::Zeichne(QPdfWriter& schreiber, const std::vector<Druckdokument>&
         const Druckdokument& dokument = dokumente[i];
         if (!gut)
             break;
+        const Blatt blatt = Vermessen(schreiber);
+        const Rand rand = [&](int nummer, int seiten) { ZeichneRand(maler, blatt.seite, blatt.rahmen, nummer, seiten); };
         if (!dokument.istSeitenbild) {
-            gut = ZeichneText(dokument.zeilen, maler, schreiber);
+            gut = ZeichneText(dokument.zeilen, maler, schreiber, rand);
         } else if (QWidget* seite = ui_.Fenster(dokument.bild.seite)) {
+            rand(1, 1);
             ZeichneBild(*seite, maler, schreiber);
         } else {
             gut = false;
@@ -173,13 +252,23 @@ std::string QtDrucker::Sende(const Druckdokument& dokument) {
     bool gut = datei.open();
     if (gut) {
         QPdfWriter schreiber(&datei);
-        Einrichten(schreiber, dienst_.Seitenlayout(), name);
+        // The printer's paper; its hardware margins where they are larger than the frame's.
+        const auto& drucker = dienst_.Seitenlayout();
+        Einrichten(schreiber,
+                   drucker ? Seitenrahmen(drucker->pageSize(), drucker->margins(QPageLayout::Millimeter))
+                           : Seitenrahmen(PdfPapier(QLocale::system().measurementSystem())),
+                   name);
         gut = Zeichne(schreiber, {dokument});
     }
     gut = gut && datei.flush() && datei.error() == QFileDevice::NoError && datei.size() > 0;
     if (!gut)
         return Q(AuftragNichtErstellt).arg(name).toStdString();
     return dienst_.Sende(datei.fileName(), name);
+}
+
+std::string QtDrucker::VerfolgeAuftraege() {
+    Beschaeftigt beschaeftigt;
+    return dienst_.Verfolge(verfolgungMs_);
 }
 
 std::string QtDrucker::WaehlePdfDatei() {
@@ -208,7 +297,9 @@ std::string QtDrucker::SpeicherePdf(const std::string& datei, const std::vector<
     bool gut = false;
     {
         QPdfWriter schreiber(&ziel);
-        Einrichten(schreiber, dienst_.Seitenlayout(), Q(PdfTitel));
+        Einrichten(schreiber,
+                   Seitenrahmen(PdfPapier(QLocale::system().measurementSystem())),
+                   kopf_.brunnen.empty() ? Q(PdfTitel) : Q(PdfTitelMitBrunnen).arg(QString::fromStdString(kopf_.brunnen)));
         gut = Zeichne(schreiber, dokumente);
     }
     gut = gut && ziel.error() == QFileDevice::NoError && ziel.size() > 0;

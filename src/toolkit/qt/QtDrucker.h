@@ -1,10 +1,15 @@
 #pragma once
 // The print system of the product. Documents are rendered with Qt into PDF, in the
-// default font; a print job is such a file handed to the system's print service, on the
-// default printer's default paper and printable area; a PDF file the user saves is
-// written to a temporary file in the target folder and renamed over the target only
-// once it is complete.
+// default font, inside a page frame: margins of at least 15 mm, or the printer's larger
+// hardware margin, with the well, the date and "Seite N von M" in the margin band. A text
+// document has one font size, made smaller only as far as its longest line needs to fit
+// the frame. A print job is such a file handed to the system's print service, on the
+// default printer's default paper; a PDF file is on the paper of the user's locale (A4,
+// Letter in the US) and is written to a temporary file in the target folder and renamed
+// over the target only once it is complete.
 
+#include <QLocale>
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -14,6 +19,7 @@
 #include "dialogue/Drucker.h"
 #include "toolkit/qt/CupsDruckdienst.h"
 
+class QPainter;
 class QPdfWriter;
 class QWidget;
 
@@ -27,7 +33,8 @@ public:
     using PdfDateiwahl = std::function<QString()>;
 
     // The page images are rendered from the page widgets of `ui`.
-    explicit QtDrucker(QtOberflaeche& ui, int zeitlimitMs = 3000);
+    // `cupsModul`: the print module's file; empty: the one installed with the program.
+    explicit QtDrucker(QtOberflaeche& ui, int zeitlimitMs = 3000, const QString& cupsModul = {});
 
     // Default: the save dialog (see `PdfOrdner`).
     void SetzePdfDateiwahl(PdfDateiwahl wahl) { pdfDateiwahl_ = std::move(wahl); }
@@ -36,7 +43,14 @@ public:
     std::string Sende(const Druckdokument& dokument) override;
     std::string WaehlePdfDatei() override;
     std::string SpeicherePdf(const std::string& datei, const std::vector<Druckdokument>& dokumente) override;
+    std::string VerfolgeAuftraege() override;
     void DruckBeendet() override { dienst_.Trenne(); }
+    void SetzeSeitenkopf(const Seitenkopf& kopf) override { kopf_ = kopf; }
+
+    // The paper of PDF files for a locale's measurement system.
+    static QPageSize PdfPapier(QLocale::MeasurementSystem masse);
+    // The page frame on `papier` whose printable area is `geraeteraender` (mm).
+    static QPageLayout Seitenrahmen(const QPageSize& papier, const QMarginsF& geraeteraender = {});
 
     // Where the save dialog opens: the user's documents folder, else the home folder.
     static QString PdfOrdner();
@@ -44,10 +58,13 @@ public:
 private:
     // Renders the documents, each from a new page; false when the writer failed.
     bool Zeichne(QPdfWriter& schreiber, const std::vector<Druckdokument>& dokumente) const;
+    void ZeichneRand(QPainter& maler, const QRectF& seite, const QRectF& rahmen, int nummer, int seiten) const;
 
     QtOberflaeche& ui_;
     CupsDruckdienst dienst_;
     PdfDateiwahl pdfDateiwahl_;
+    Seitenkopf kopf_;
+    int verfolgungMs_;
 };
 
 }  // namespace quellwart
