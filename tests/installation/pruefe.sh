@@ -9,7 +9,7 @@ fehler() { echo "FEHLER: $*" >&2; exit 1; }
 erwartete_dateien() {
     local id="$1"
     echo bin/quellwart
-    echo lib/quellwart/libquellwart_cups.so
+    echo "${QUELLWART_MODULORDNER:?}/libquellwart_cups.so"
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
     echo "share/icons/hicolor/scalable/apps/$id.svg"
