@@ -1,8 +1,8 @@
 #include "toolkit/qt/QtSeite.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>

@@ -4,10 +4,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
-#include <QMetaObject>
 
 #include <algorithm>
 
