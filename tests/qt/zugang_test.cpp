@@ -164,8 +164,9 @@ TEST(Zugang, JedeZugriffstasteEinerSeiteDruecktIhrenEinenKnopf) {
                       Liste{"Klick " + std::string(SeitenName(seite)) + " " + knopf->objectName().toStdString()})
                 << text.toStdString();
         }
-        if (IstFragebogen(seite) || seite == Seite::Start || seite == Seite::Auswertung)
+        if (IstFragebogen(seite) || seite == Seite::Start || seite == Seite::Auswertung) {
             EXPECT_FALSE(tasten.empty());
+        }
         ui.Verbergen(seite);
     }
 }
