@@ -175,7 +175,9 @@ TEST(Zugang, EineSeiteOeffnetAuchBeimZurueckkehrenAufIhremErstenElement) {
     testhilfe::Programm programm;
     programm.BeantworteBis(2);
     constexpr Seite F1 = Seite::Fragebogen1, F2 = Seite::Fragebogen2;
-    // Left from question 4, and questionnaire 2 from its back button.
+    // Left from question 4, and questionnaire 2 from its back button; a frame is entered
+    // at its chosen option, as Tab does.
+    programm.Klicke(F2, "opt2Frage5");
     programm.Widget(F2, "cmdZurückForm2")->setFocus(Qt::TabFocusReason);
     programm.Klicke(F2, "cmdZurückForm2");
     ASSERT_TRUE(programm.ui.Sichtbar(F1));
@@ -183,7 +185,7 @@ TEST(Zugang, EineSeiteOeffnetAuchBeimZurueckkehrenAufIhremErstenElement) {
     programm.Widget(F1, "optneinFrage4")->setFocus(Qt::TabFocusReason);
     programm.Klicke(F1, "cmdWeiterForm1");
     ASSERT_TRUE(programm.ui.Sichtbar(F2));
-    EXPECT_EQ(programm.ui.Fenster(F2)->focusWidget(), programm.Widget(F2, Frage(5).optionen[0].name));
+    EXPECT_EQ(programm.ui.Fenster(F2)->focusWidget(), programm.Widget(F2, "opt2Frage5"));
     EXPECT_TRUE(programm.ui.Fenster(F2)->testAttribute(Qt::WA_KeyboardFocusChange));
 }
 

@@ -193,15 +193,20 @@ void QtSeite::SetzeTabReihenfolge(const Seitenaufbau& aufbau) {
 
 QWidget* QtSeite::ErsterFokus() const {
     // The first control in catalogue order that takes the focus, itself or through the
-    // scroll area it stands in: the first option, the result text of the summary and
-    // evaluation pages, or else the first button.
+    // scroll area it stands in: the first question's chosen option or else its first,
+    // the result text of the summary and evaluation pages, or else the first button.
     for (const auto& e : Aufbau(seite_).elemente) {
         QWidget* w = Finde(e.name).widget;
         if (!(w->focusPolicy() & Qt::TabFocus) && w->parentWidget())
             if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
                 w = bereich;
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled()) {
+            // In a frame, as Tab does: its chosen option.
+            if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->group())
+                if (QAbstractButton* gewaehlt = option->group()->checkedButton(); gewaehlt && !gewaehlt->isHidden())
+                    return gewaehlt;
             return w;
+        }
     }
     return nullptr;
 }
