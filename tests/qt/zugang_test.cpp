@@ -189,6 +189,49 @@ TEST(Zugang, EineSeiteOeffnetAuchBeimZurueckkehrenAufIhremErstenElement) {
     EXPECT_TRUE(programm.ui.Fenster(F2)->testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
+// The focus mark goes with the focus: around the focused button or text field, around
+// the caption of a focused option (never the option's indicator), over what it marks.
+TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOption) {
+    QtOberflaeche ui;
+    struct Fall {
+        Seite seite;
+        std::string element;
+        std::string umrandet;  // the widget inside the mark
+    };
+    const std::vector<Fall> faelle = {
+        {Seite::Fragebogen1, "optjaFrage1", "optjaFrage1_Beschriftung"},
+        {Seite::Fragebogen1, "optneinFrage4", "optneinFrage4_Beschriftung"},
+        {Seite::Fragebogen1, "cmdWeiterForm1", "cmdWeiterForm1"},
+        {Seite::Fragebogen6, "opt2Frage22", "opt2Frage22_Beschriftung"},
+        {Seite::Auswertung, std::string(auswertung::Ergebnis), std::string(auswertung::Ergebnis)},
+        {Seite::Auswertung, std::string(auswertung::KnopfBeenden), std::string(auswertung::KnopfBeenden)},
+        {Seite::Antwortenuebersicht, std::string(uebersicht::TextLabel), std::string(uebersicht::TextLabel)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.element);
+        if (!ui.Sichtbar(f.seite)) {
+            ui.Erzeugen(f.seite);
+            ui.Zeigen(f.seite);
+        }
+        QWidget* fenster = ui.Fenster(f.seite);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        fenster->findChild<QWidget*>(Q(f.element))->setFocus(Qt::TabFocusReason);
+        QWidget* umrandet = fenster->findChild<QWidget*>(Q(f.umrandet));
+        ASSERT_NE(umrandet, nullptr);
+        auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
+        ASSERT_NE(marke, nullptr);
+        EXPECT_TRUE(marke->isVisible());
+        EXPECT_EQ(marke->parentWidget(), umrandet->parentWidget());
+        EXPECT_TRUE(marke->geometry().contains(umrandet->geometry()));
+        // Above it, and no wider than a ring around it.
+        const auto geschwister = umrandet->parentWidget()->children();
+        EXPECT_GT(geschwister.indexOf(marke), geschwister.indexOf(umrandet));
+        EXPECT_LE(marke->width() - umrandet->width(), 12);
+        // A click goes through it to what it marks.
+        EXPECT_TRUE(marke->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
 // What assistive technology is told, event by event, while it listens (events are sent
 // only then), as a screen reader does.
 using Meldung = std::pair<QObject*, QAccessible::Event>;
