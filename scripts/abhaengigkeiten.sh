@@ -13,6 +13,8 @@ pakete=(
     qt6-base-dev
     libgl-dev
     libgtest-dev
+    # the widget tests: accessibility switched on as a screen reader does (Qt6::GuiPrivate)
+    qt6-base-private-dev
     libcups2-dev
     # the benchmark: clicks as X input events (XTEST)
     libxtst-dev

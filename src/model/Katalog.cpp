@@ -365,6 +365,9 @@ constexpr std::string_view KnopfWeiter = "&Weiter zum nächsten Fragebogen";
 constexpr std::string_view KnopfAuswertung = "&Auswertung der Antworten";
 constexpr std::string_view KnopfZurueck = "&Zurück zum letzten Fragebogen";
 constexpr std::string_view KnopfAbbrechen = "&Abbrechen";
+// Questionnaire 8 has "&Auswertung der Antworten" on Alt+A: its cancel button takes the
+// next free letter, so that every access key of a page presses its one button.
+constexpr std::string_view KnopfAbbrechenLetzter = "Abbre&chen";
 
 std::array<std::vector<KnopfEintrag>, 9> BaueKnoepfe() {
     std::array<std::vector<KnopfEintrag>, 9> knoepfe;
@@ -376,7 +379,8 @@ std::array<std::vector<KnopfEintrag>, 9> BaueKnoepfe() {
             knoepfe[p].push_back({Knopfzweck::Auswertung, "cmdAuswertungForm8", KnopfAuswertung});
         if (p > 1)
             knoepfe[p].push_back({Knopfzweck::Zurueck, "cmdZurückForm" + n, KnopfZurueck});
-        knoepfe[p].push_back({Knopfzweck::Abbrechen, "cmdAbbruchForm" + n, KnopfAbbrechen});
+        knoepfe[p].push_back(
+            {Knopfzweck::Abbrechen, "cmdAbbruchForm" + n, p < 8 ? KnopfAbbrechen : KnopfAbbrechenLetzter});
     }
     return knoepfe;
 }

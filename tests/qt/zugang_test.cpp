@@ -1,16 +1,29 @@
-// What assistive technology meets, through QAccessible on the real widgets: the
-// accessible actions of the options choose exactly as a mouse click does, and every
-// option is named by its caption and tied to its question.
+// What assistive technology and the keyboard meet, through QAccessible on the real
+// widgets: the accessible actions of the options choose exactly as a mouse click does,
+// every option is named by its caption and stands in the frame named by its question,
+// every access key presses its one button, pages open on their first control, and the
+// evaluation text is named by its heading, also after a switch.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "evaluation/AuswertungSeite.h"
 #include "qt_testhilfe.h"
+#include "summary/UebersichtSeite.h"
 #include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
@@ -98,15 +111,189 @@ TEST(Zugang, SeitenSindFensterUndJedeOptionHeisstWieIhreBeschriftungUndGehoertZu
             ASSERT_NE(beschriftung, nullptr);
             QAccessibleInterface* zugang = Zugang(knopf);
             EXPECT_EQ(zugang->role(), QAccessible::RadioButton);
+            // Heard on an arrow key: its caption and its state, nothing more. A screen
+            // reader speaks a radio button's label and its description with its name
+            // each time, so it has neither.
             EXPECT_EQ(zugang->text(QAccessible::Name), Q(o.caption));
-            // The question text from the option itself, and through its labels.
-            EXPECT_EQ(zugang->text(QAccessible::Description), Q(frage.text));
-            EXPECT_TRUE(HatBeziehung(zugang, QAccessible::Label, rahmen));
-            EXPECT_TRUE(HatBeziehung(zugang, QAccessible::Label, beschriftung));
+            EXPECT_EQ(zugang->text(QAccessible::Description), QString());
+            EXPECT_TRUE(zugang->relations(QAccessible::Label).isEmpty());
+            // Its question once, as the frame it stands in, when the focus enters the
+            // frame from elsewhere.
+            QAccessibleInterface* vorfahr = zugang->parent();
+            while (vorfahr && vorfahr->role() != QAccessible::Grouping && vorfahr->role() != QAccessible::Window)
+                vorfahr = vorfahr->parent();
+            ASSERT_NE(vorfahr, nullptr);
+            EXPECT_EQ(vorfahr->object(), rahmen);
             // The caption beside it is its label, not text of its own.
             EXPECT_TRUE(HatBeziehung(Zugang(beschriftung), QAccessible::Labelled, knopf));
             EXPECT_EQ(Zugang(beschriftung)->text(QAccessible::Name), Q(o.caption));
         }
+    }
+}
+
+// Every page with all its buttons, hidden ones too: no access key twice, and each one
+// presses its button on the page in front.
+TEST(Zugang, JedeZugriffstasteEinerSeiteDruecktIhrenEinenKnopf) {
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    for (int i = 0; i < SeitenAnzahl; ++i) {
+        const Seite seite = static_cast<Seite>(i);
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        ui.Erzeugen(seite);
+        ui.Zeigen(seite);
+        QWidget* fenster = ui.Fenster(seite);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        std::map<QString, QString> tasten;  // key: the button's name
+        for (auto* knopf : fenster->findChildren<QAbstractButton*>()) {
+            const QKeySequence taste = QKeySequence::mnemonic(knopf->text());
+            if (taste.isEmpty())
+                continue;
+            const QString text = taste.toString();
+            EXPECT_TRUE(tasten.emplace(text, knopf->objectName()).second)
+                << text.toStdString() << ": " << tasten[text].toStdString() << " and "
+                << knopf->objectName().toStdString();
+            if (!knopf->isVisible())
+                continue;
+            protokoll.Neue();
+            QTest::keyClick(fenster, taste[0].key(), taste[0].keyboardModifiers());
+            // The key starts the button's animated click.
+            for (int i = 0; i < 100 && protokoll.ereignisse.empty(); ++i)
+                QTest::qWait(10);
+            EXPECT_EQ(protokoll.Neue(),
+                      Liste{"Klick " + std::string(SeitenName(seite)) + " " + knopf->objectName().toStdString()})
+                << text.toStdString();
+        }
+        if (IstFragebogen(seite) || seite == Seite::Start || seite == Seite::Auswertung) {
+            EXPECT_FALSE(tasten.empty());
+        }
+        ui.Verbergen(seite);
+    }
+}
+
+TEST(Zugang, EineSeiteOeffnetAuchBeimZurueckkehrenAufIhremErstenElement) {
+    testhilfe::Programm programm;
+    programm.BeantworteBis(2);
+    constexpr Seite F1 = Seite::Fragebogen1, F2 = Seite::Fragebogen2;
+    // Left from question 4, and questionnaire 2 from its back button; a frame is entered
+    // at its chosen option, as Tab does.
+    programm.Klicke(F2, "opt2Frage5");
+    programm.Widget(F2, "cmdZurückForm2")->setFocus(Qt::TabFocusReason);
+    programm.Klicke(F2, "cmdZurückForm2");
+    ASSERT_TRUE(programm.ui.Sichtbar(F1));
+    EXPECT_EQ(programm.ui.Fenster(F1)->focusWidget(), programm.Widget(F1, "optjaFrage1"));
+    programm.Widget(F1, "optneinFrage4")->setFocus(Qt::TabFocusReason);
+    programm.Klicke(F1, "cmdWeiterForm1");
+    ASSERT_TRUE(programm.ui.Sichtbar(F2));
+    EXPECT_EQ(programm.ui.Fenster(F2)->focusWidget(), programm.Widget(F2, "opt2Frage5"));
+    EXPECT_TRUE(programm.ui.Fenster(F2)->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+// The focus mark goes with the focus: around the focused button or text field, around
+// the caption of a focused option (never the option's indicator), over what it marks.
+TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOption) {
+    QtOberflaeche ui;
+    struct Fall {
+        Seite seite;
+        std::string element;
+        std::string umrandet;  // the widget inside the mark
+    };
+    const std::vector<Fall> faelle = {
+        {Seite::Fragebogen1, "optjaFrage1", "optjaFrage1_Beschriftung"},
+        {Seite::Fragebogen1, "optneinFrage4", "optneinFrage4_Beschriftung"},
+        {Seite::Fragebogen1, "cmdWeiterForm1", "cmdWeiterForm1"},
+        {Seite::Fragebogen6, "opt2Frage22", "opt2Frage22_Beschriftung"},
+        {Seite::Auswertung, std::string(auswertung::Ergebnis), std::string(auswertung::Ergebnis)},
+        {Seite::Auswertung, std::string(auswertung::KnopfBeenden), std::string(auswertung::KnopfBeenden)},
+        {Seite::Antwortenuebersicht, std::string(uebersicht::TextLabel), std::string(uebersicht::TextLabel)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.element);
+        if (!ui.Sichtbar(f.seite)) {
+            ui.Erzeugen(f.seite);
+            ui.Zeigen(f.seite);
+        }
+        QWidget* fenster = ui.Fenster(f.seite);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        fenster->findChild<QWidget*>(Q(f.element))->setFocus(Qt::TabFocusReason);
+        QWidget* umrandet = fenster->findChild<QWidget*>(Q(f.umrandet));
+        ASSERT_NE(umrandet, nullptr);
+        auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
+        ASSERT_NE(marke, nullptr);
+        EXPECT_TRUE(marke->isVisible());
+        EXPECT_EQ(marke->parentWidget(), umrandet->parentWidget());
+        EXPECT_TRUE(marke->geometry().contains(umrandet->geometry()));
+        // Above it, and no wider than a ring around it.
+        const auto geschwister = umrandet->parentWidget()->children();
+        EXPECT_GT(geschwister.indexOf(marke), geschwister.indexOf(umrandet));
+        EXPECT_LE(marke->width() - umrandet->width(), 12);
+        // A click goes through it to what it marks.
+        EXPECT_TRUE(marke->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
+// What assistive technology is told, event by event, while it listens (events are sent
+// only then), as a screen reader does.
+using Meldung = std::pair<QObject*, QAccessible::Event>;
+std::vector<Meldung>& Gemeldet() {
+    static std::vector<Meldung> gemeldet;
+    return gemeldet;
+}
+struct Zuhoerer {
+    Zuhoerer() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler([](QAccessibleEvent* e) { Gemeldet().emplace_back(e->object(), e->type()); });
+    }
+    ~Zuhoerer() {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        Gemeldet().clear();
+    }
+};
+
+TEST(Zugang, DerAuswertungstextHeisstWieSeineUeberschriftUndEinWechselWirdGehoert) {
+    using namespace auswertung;
+    testhilfe::Programm programm;
+    programm.BeantworteBis(8);
+    programm.Klicke(Seite::Fragebogen8, "cmdAuswertungForm8");
+    programm.Klicke(Seite::Antwortenuebersicht, uebersicht::Knopf);
+    // Uncovered by the summary page; here no window manager activates it.
+    QWidget* fenster = programm.ui.Fenster(Seite::Auswertung);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QWidget* text = programm.Widget(Seite::Auswertung, Ergebnis);
+    ASSERT_NE(text, nullptr);
+    // Named by its heading from the start.
+    EXPECT_EQ(Zugang(text)->text(QAccessible::Name), Q(UeberschriftBeschreibung));
+    const Zuhoerer zuhoerer;
+    struct Fall {
+        std::string_view fokus;   // where the focus is when the access key is pressed
+        Qt::Key taste;            // Alt with it
+        std::string_view danach;  // the heading afterwards
+    };
+    const std::vector<Fall> faelle = {
+        {Ergebnis, Qt::Key_V, UeberschriftMassnahmen},
+        {Ergebnis, Qt::Key_I, UeberschriftBeschreibung},
+        {KnopfDrucken, Qt::Key_V, UeberschriftMassnahmen},
+        {KnopfUebersicht, Qt::Key_I, UeberschriftBeschreibung},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.fokus) + " " + std::to_string(f.taste));
+        programm.Widget(Seite::Auswertung, f.fokus)->setFocus(Qt::TabFocusReason);
+        Gemeldet().clear();
+        QTest::keyClick(fenster, f.taste, Qt::AltModifier);
+        // The key starts the button's animated click; the focus follows on the next turn.
+        for (int i = 0; i < 100 && Zugang(text)->text(QAccessible::Name) != Q(f.danach); ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
+        EXPECT_EQ(Zugang(text)->text(QAccessible::Name), Q(f.danach));
+        // The name change, and then the focus on the text named by it: a screen reader
+        // hears the new heading wherever the focus was.
+        const auto& g = Gemeldet();
+        const auto name = std::find(g.begin(), g.end(), Meldung{text, QAccessible::NameChanged});
+        ASSERT_NE(name, g.end());
+        EXPECT_NE(std::find(name, g.end(), Meldung{text, QAccessible::Focus}), g.end());
+        EXPECT_EQ(fenster->focusWidget(), text);
     }
 }
 

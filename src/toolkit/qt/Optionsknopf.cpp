@@ -4,11 +4,9 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include "toolkit/qt/Zugang.h"
@@ -169,8 +167,6 @@ void Optionsknopf::focusInEvent(QFocusEvent* event) {
         for (QAbstractButton* b : gruppe->buttons())
             b->setFocusPolicy(
                 Qt::FocusPolicy(b == this ? b->focusPolicy() | Qt::TabFocus : b->focusPolicy() & ~Qt::TabFocus));
-    if (beschriftung_)
-        beschriftung_->update();
     // Focus that arrives by keyboard or from the program brings the option into view.
     if (event->reason() != Qt::MouseFocusReason) {
         for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
@@ -188,8 +184,6 @@ void Optionsknopf::focusOutEvent(QFocusEvent* event) {
     // As the radio button's own handler, without repainting the button.
     if (event->reason() != Qt::PopupFocusReason && isDown())
         setDown(false);
-    if (beschriftung_)
-        beschriftung_->update();
 }
 
 void Optionsknopf::paintEvent(QPaintEvent*) {
@@ -206,7 +200,7 @@ Optionsbeschriftung::Optionsbeschriftung(const QString& text, Optionsknopf* knop
     setWordWrap(true);
     setText(text);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for the focus frame around the text.
+    // Room for the focus mark around the text (see Zugang.h).
     setContentsMargins(2, 1, 2, 1);
     knopf->SetzeBeschriftung(this);
 }
@@ -231,17 +225,6 @@ void Optionsbeschriftung::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mouseReleaseEvent(event);
-}
-
-void Optionsbeschriftung::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!knopf_ || !knopf_->hasFocus())
-        return;
-    QPainter maler(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = contentsRect().adjusted(-2, -1, 2, 1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &maler, this);
 }
 
 }  // namespace quellwart

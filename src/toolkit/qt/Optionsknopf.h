@@ -59,8 +59,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // Only the indicator, never with a focus look: the button has no text, and its focus
-    // is shown by the frame around its caption. So a change of focus repaints the caption
-    // alone and a click the indicator alone.
+    // is shown by the focus mark around its caption (see Zugang.h). So a change of focus
+    // repaints the mark alone and a click the indicator alone.
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -75,7 +75,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPointer<Optionsknopf> knopf_;

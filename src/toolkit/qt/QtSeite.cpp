@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -100,8 +101,12 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
                 auto* ergebnis = new Ergebnistext(
                     seite_ == Seite::Auswertung ? Ergebnistext::Form::Absaetze : Ergebnistext::Form::Uebersicht, this);
                 ergebnis->SetzeText(text);
-                // Named for assistive technology by the page's heading.
+                // Named for assistive technology by the heading above it; a page without
+                // one by its caption.
                 ergebnis->setAccessibleName(Q(aufbau.caption));
+                for (const auto& u : aufbau.elemente)
+                    if (IstWechselueberschrift(seite_, u.name))
+                        ergebnis->setAccessibleName(Q(u.text));
                 widget = ergebnis;
                 break;
             }
@@ -188,15 +193,20 @@ void QtSeite::SetzeTabReihenfolge(const Seitenaufbau& aufbau) {
 
 QWidget* QtSeite::ErsterFokus() const {
     // The first control in catalogue order that takes the focus, itself or through the
-    // scroll area it stands in: the first option, the result text of the summary and
-    // evaluation pages, or else the first button.
+    // scroll area it stands in: the first question's chosen option or else its first,
+    // the result text of the summary and evaluation pages, or else the first button.
     for (const auto& e : Aufbau(seite_).elemente) {
         QWidget* w = Finde(e.name).widget;
         if (!(w->focusPolicy() & Qt::TabFocus) && w->parentWidget())
             if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
                 w = bereich;
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden() && w->isEnabled()) {
+            // In a frame, as Tab does: its chosen option.
+            if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->group())
+                if (QAbstractButton* gewaehlt = option->group()->checkedButton(); gewaehlt && !gewaehlt->isHidden())
+                    return gewaehlt;
             return w;
+        }
     }
     return nullptr;
 }
@@ -208,10 +218,16 @@ void QtSeite::BenenneFrage(int frage) {
     if (rahmen == elemente_.end() || label == elemente_.end())
         return;
     const QString frageText = Q(label->second.text);
-    rahmen->second.widget->setAccessibleName(Q(rahmen->second.text) + QStringLiteral(": ") + frageText);
+    QWidget* rahmenWidget = rahmen->second.widget;
+    rahmenWidget->setAccessibleName(Q(rahmen->second.text) + QStringLiteral(": ") + frageText);
+    // An option inside its frame is heard with the frame's name when the focus enters the
+    // frame; a description of its own would repeat the question on every arrow key. Only
+    // an option standing outside its frame carries the question itself.
     for (const auto& o : eintrag.optionen)
-        if (const auto it = elemente_.find(o.name); it != elemente_.end())
-            it->second.widget->setAccessibleDescription(frageText);
+        if (const auto it = elemente_.find(o.name); it != elemente_.end()) {
+            QWidget* option = it->second.widget;
+            option->setAccessibleDescription(rahmenWidget->isAncestorOf(option) ? QString() : frageText);
+        }
 }
 
 QtSeite::Element& QtSeite::Finde(std::string_view name) {
@@ -266,8 +282,14 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
         } else {
             static_cast<QLabel*>(e.widget)->setText(q);
             // The result text is named by the heading above it, and its name follows it.
-            if (IstWechselueberschrift(seite_, element))
-                Finde(auswertung::Ergebnis).widget->setAccessibleName(q);
+            if (IstWechselueberschrift(seite_, element)) {
+                QWidget* ergebnis = Finde(auswertung::Ergebnis).widget;
+                if (ergebnis->accessibleName() != q) {
+                    ergebnis->setAccessibleName(q);
+                    if (isVisible())
+                        QTimer::singleShot(0, this, [this] { KuendigeUeberschriftAn(); });
+                }
+            }
         }
         break;
     case Elementart::Knopf:
@@ -345,10 +367,31 @@ void QtSeite::Fokussiere(std::string_view element) {
 
 void QtSeite::ZeigeFokus() {
     setAttribute(Qt::WA_KeyboardFocusChange);
-    QWidget* jetzt = focusWidget();
-    if (!jetzt || jetzt->isHidden() || !isAncestorOf(jetzt))
-        if (QWidget* erste = ErsterFokus())
-            erste->setFocus(Qt::OtherFocusReason);
+    if (QWidget* erste = ErsterFokus())
+        erste->setFocus(Qt::OtherFocusReason);
+}
+
+void QtSeite::KuendigeUeberschriftAn() {
+    // A focused button hidden in the same turn hands its focus to its partner instead.
+    if (fokusWeitergeben_ || !isVisible())
+        return;
+    QWidget* ergebnis = Finde(auswertung::Ergebnis).widget;
+    if (!ergebnis->isVisible())
+        return;
+    if (focusWidget() != ergebnis) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        ergebnis->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The focus is in the text already. A screen reader speaks a focus move onto another
+    // object only, and the platform bridge hands a name change on without the new name,
+    // which leaves it silent: the text becomes a new object for assistive technology
+    // (its old accessible interface is dropped, the next query makes a new one) and
+    // announces its focus, so that it is heard with its new name.
+    if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ergebnis))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(zugang));
+    QAccessibleEvent fokus(ergebnis, QAccessible::Focus);
+    QAccessible::updateAccessibility(&fokus);
 }
 
 void QtSeite::GibFokusWeiter(QPoint platz) {

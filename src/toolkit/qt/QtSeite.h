@@ -53,8 +53,8 @@ public:
     bool Bedienbar(std::string_view element) const;
     // Keyboard focus on a control; for a frame, on its chosen option or else its first.
     void Fokussiere(std::string_view element);
-    // The page comes to the front: the keyboard focus is drawn from the start, on the
-    // control that had it, or else on the page's first control.
+    // The page comes to the front, first time or again: the keyboard focus is on the
+    // page's first control and drawn from the start.
     void ZeigeFokus();
 
 protected:
@@ -87,6 +87,9 @@ private:
     // A focused control that is hidden hands the focus on to the control that then
     // stands in its place (the two switch buttons of the evaluation page).
     void GibFokusWeiter(QPoint platz);
+    // The heading above the result text has changed: the result text, named by it, takes
+    // the focus anew, so that the new name is heard wherever the focus was.
+    void KuendigeUeberschriftAn();
 
     // Arrangement of the controls, page by page.
     void OrdneAn();

@@ -2,8 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QGroupBox>
+#include <QApplication>
+#include <QEvent>
 #include <QMetaObject>
+#include <QPainter>
+#include <QPen>
+#include <QPointer>
+
+#include <algorithm>
 
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/QtSeite.h"
@@ -57,18 +63,14 @@ public:
             Qt::QueuedConnection);
     }
 
-    // Labelled by its caption and by its question's frame.
+    // No label: the option's name is its caption already, and its question is the name
+    // of the frame it stands in. A screen reader speaks an option's label before its name
+    // whenever the option takes the focus (a radio button's group label), so a label
+    // would repeat the caption or the question on every arrow key. The base class would
+    // name the frame that is the direct parent.
     Beziehungen relations(QAccessible::Relation art) const override {
         Beziehungen liste = QAccessibleWidget::relations(art);
-        if (!(art & QAccessible::Label))
-            return liste;
-        Fuege(liste, Knopf()->Beschriftung(), QAccessible::Label);
-        QGroupBox* rahmen = nullptr;
-        for (QWidget* w = Knopf()->parentWidget(); w && !rahmen; w = w->parentWidget())
-            rahmen = qobject_cast<QGroupBox*>(w);
-        // The base class names a frame that is the direct parent already.
-        if (rahmen && rahmen != Knopf()->parentWidget())
-            Fuege(liste, rahmen, QAccessible::Label);
+        liste.removeIf([](const auto& b) { return b.second == QAccessible::Label; });
         return liste;
     }
 
@@ -96,6 +98,121 @@ public:
     }
 };
 
+// The focus mark: a ring around the focused control of a page, and around the caption
+// of a focused option, in a dark shade of the highlight colour and without fill, so that
+// it never reads as a choice or a selection. It is a widget of its own, laid above the
+// control as its sibling, so that buttons, text fields and options all show the same
+// mark without drawing it themselves; it follows the control's place and visibility.
+class Fokusmarke : public QWidget {
+public:
+    explicit Fokusmarke(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Fokusmarke"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // The control marked now; nullptr when there is none.
+    QWidget* Ziel() const { return ziel_; }
+
+    void Folge(QWidget* ziel, QMargins abstand) {
+        if (ziel_)
+            ziel_->removeEventFilter(this);
+        ziel_ = ziel;
+        abstand_ = abstand;
+        if (!ziel) {
+            hide();
+            return;
+        }
+        if (parentWidget() != ziel->parentWidget())
+            setParent(ziel->parentWidget());
+        ziel->installEventFilter(this);
+        Passe();
+    }
+
+    // The ring's width: two pixels at the usual font sizes, more with a large font.
+    int Breite() const { return std::max(2, qRound(fontMetrics().height() / 9.0)); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == ziel_) {
+            switch (ereignis->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ZOrderChange:
+                Passe();
+                break;
+            case QEvent::ParentChange:
+                Folge(ziel_, abstand_);
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        QColor farbe = palette().color(QPalette::Active, QPalette::Highlight);
+        // Dark enough to stand out on the window's background and on a text field's base.
+        while (farbe.lightnessF() > 0.35)
+            farbe = farbe.darker(120);
+        const int b = Breite();
+        maler.setPen(QPen(farbe, b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(QRectF(rect()).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
+    }
+
+private:
+    void Passe() {
+        if (!ziel_ || ziel_->isHidden()) {
+            hide();
+            return;
+        }
+        setGeometry(ziel_->geometry().marginsAdded(abstand_));
+        raise();
+        show();
+    }
+
+    QPointer<QWidget> ziel_;
+    QMargins abstand_;
+};
+
+QPointer<Fokusmarke>& Marke() {
+    static QPointer<Fokusmarke> marke;
+    return marke;
+}
+
+// The focus has moved: the mark goes along when the focus is on a page's control, and
+// goes away otherwise (a message box, no focus in the program).
+void FokusGewechselt(QWidget* neu) {
+    QWidget* ziel = nullptr;
+    Optionsknopf* option = nullptr;
+    if (neu && !neu->isWindow() && neu->parentWidget() && dynamic_cast<QtSeite*>(neu->window())) {
+        ziel = neu;
+        option = dynamic_cast<Optionsknopf*>(neu);
+        if (option && option->Beschriftung())
+            ziel = option->Beschriftung();
+    }
+    QPointer<Fokusmarke>& marke = Marke();
+    if (!ziel) {
+        if (marke)
+            marke->Folge(nullptr, {});
+        return;
+    }
+    if (!marke)
+        marke = new Fokusmarke(ziel->parentWidget());
+    // Around a caption the ring keeps a pixel clear of the text, in the caption's side
+    // margins and just above and below it, short of the indicator beside it; around a
+    // button or a text field it stands just outside, clear of the control's own frame.
+    const int b = marke->Breite();
+    const QMargins abstand = ziel != neu ? QMargins(b - 1, b, b - 1, b) : QMargins(b + 1, b + 1, b + 1, b + 1);
+    marke->Folge(ziel, abstand);
+}
+
 QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
     if (auto* seite = dynamic_cast<QtSeite*>(objekt))
         return new QAccessibleWidget(seite, QAccessible::Window);
@@ -111,6 +228,7 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
 void InstalliereZugang() {
     static const bool installiert = [] {
         QAccessible::installFactory(Fabrik);
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* neu) { FokusGewechselt(neu); });
         return true;
     }();
     (void)installiert;

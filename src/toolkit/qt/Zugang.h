@@ -9,8 +9,10 @@
 
 namespace quellwart {
 
-// Installs the accessibility factory for pages, option buttons and their captions;
-// once per program, any further call does nothing.
+// Installs the accessibility factory for pages, option buttons and their captions, and
+// the focus mark (a ring around the focused control of a page, around the caption of a
+// focused option, no fill; a widget named "Fokusmarke"); once per program, any further
+// call does nothing.
 void InstalliereZugang();
 
 }  // namespace quellwart
