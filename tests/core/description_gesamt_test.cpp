@@ -12,7 +12,6 @@ namespace {
 std::string LiesDatei(const std::string& name) { return testdaten::Lies("description", name); }
 
 using testdaten::AusCodes;
-using testdaten::Mit;
 
 // Severe findings on every page, TV and geophysics repeated.
 constexpr Code SchwerGeschaedigt[LetzteFrage] = {
@@ -26,21 +25,18 @@ constexpr Code SchwerGeschaedigt[LetzteFrage] = {
     1, 1, 1, 1, 1, 1, 1,  // 33-39
 };
 
-// No TV records and no geophysics: the answers the entry rules store for them, over
-// these others (9 where they set the answer).
-Antworten OhneTVUndGeophysik() {
-    constexpr Code Uebrige[LetzteFrage] = {
-        1, 0, 1, 0,           // 1-4
-        9, 9, 9,              // 5-7
-        0, 1, 0, 1, 3,        // 8-12
-        0, 0, 0, 0, 0, 0,     // 13-18
-        9, 9, 9,              // 19-21
-        9, 9, 9, 9, 9,        // 22-26
-        9, 9, 9, 9, 9, 9,     // 27-32
-        9, 9, 9, 0, 9, 0, 0,  // 33-39
-    };
-    return Mit(Mit(AusCodes(Uebrige), testdaten::KeineTVAufzeichnungen), testdaten::KeineGeophysik);
-}
+// No TV records and no geophysics: the other answers (9 where the rules for them set
+// the answer).
+constexpr Code OhneTVUndGeophysikSonst[LetzteFrage] = {
+    1, 0, 1, 0,           // 1-4
+    9, 9, 9,              // 5-7
+    0, 1, 0, 1, 3,        // 8-12
+    0, 0, 0, 0, 0, 0,     // 13-18
+    9, 9, 9,              // 19-21
+    9, 9, 9, 9, 9,        // 22-26
+    9, 9, 9, 9, 9, 9,     // 27-32
+    9, 9, 9, 0, 9, 0, 0,  // 33-39
+};
 
 TEST(BeschreibungGesamt, SchwerGeschaedigterBrunnen) {
     const Antworten antworten = AusCodes(SchwerGeschaedigt);
@@ -51,7 +47,7 @@ TEST(BeschreibungGesamt, SchwerGeschaedigterBrunnen) {
 }
 
 TEST(BeschreibungGesamt, OhneTVUndGeophysikEndetOhneZeilenende) {
-    const std::string beschreibung = ErstelleBeschreibung(OhneTVUndGeophysik());
+    const std::string beschreibung = ErstelleBeschreibung(testdaten::OhneTVUndGeophysik(OhneTVUndGeophysikSonst));
     EXPECT_EQ(beschreibung, LiesDatei("ohne_tv_und_geophysik.txt"));
     ASSERT_GE(beschreibung.size(), 2u);
     EXPECT_NE(beschreibung.substr(beschreibung.size() - 2), "\r\n");

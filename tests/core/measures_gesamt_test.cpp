@@ -12,7 +12,6 @@ namespace {
 std::string LiesDatei(const std::string& name) { return testdaten::Lies("measures", name); }
 
 using testdaten::AusCodes;
-using testdaten::Mit;
 
 // Yield strongly reduced, many casing and borehole findings, strong changes within less
 // than five years: seven damage indicators, so the stability verdict closes the text.
@@ -27,21 +26,18 @@ constexpr Code SchnellAlternd[LetzteFrage] = {
     1, 1, 1, 1, 1, 1, 1,  // 33-39
 };
 
-// No TV records and no geophysics (the answers the entry rules store for them, over these
-// others, 9 where they set the answer); surface influences and exceeded limit values.
-Antworten OhneTVUndGeophysik() {
-    constexpr Code Uebrige[LetzteFrage] = {
-        1, 0, 2, 1,           // 1-4
-        9, 9, 9,              // 5-7
-        1, 1, 0, 0, 2,        // 8-12
-        1, 0, 0, 0, 1, 1,     // 13-18
-        9, 9, 9,              // 19-21
-        9, 9, 9, 9, 9,        // 22-26
-        9, 9, 9, 9, 9, 9,     // 27-32
-        9, 9, 9, 0, 9, 0, 1,  // 33-39
-    };
-    return Mit(Mit(AusCodes(Uebrige), testdaten::KeineTVAufzeichnungen), testdaten::KeineGeophysik);
-}
+// No TV records and no geophysics (9 where the rules for them set the answer); surface
+// influences and exceeded limit values.
+constexpr Code OhneTVUndGeophysikSonst[LetzteFrage] = {
+    1, 0, 2, 1,           // 1-4
+    9, 9, 9,              // 5-7
+    1, 1, 0, 0, 2,        // 8-12
+    1, 0, 0, 0, 1, 1,     // 13-18
+    9, 9, 9,              // 19-21
+    9, 9, 9, 9, 9,        // 22-26
+    9, 9, 9, 9, 9, 9,     // 27-32
+    9, 9, 9, 0, 9, 0, 1,  // 33-39
+};
 
 TEST(MassnahmenGesamt, SchnellAlternderBrunnenMitStandsicherheitsurteil) {
     std::string massnahmen;
@@ -51,7 +47,7 @@ TEST(MassnahmenGesamt, SchnellAlternderBrunnenMitStandsicherheitsurteil) {
 
 TEST(MassnahmenGesamt, OhneTVUndGeophysik) {
     std::string massnahmen;
-    ErmittleMassnahmen(OhneTVUndGeophysik(), massnahmen);
+    ErmittleMassnahmen(testdaten::OhneTVUndGeophysik(OhneTVUndGeophysikSonst), massnahmen);
     EXPECT_EQ(massnahmen, LiesDatei("ohne_tv_und_geophysik.txt"));
 }
 

@@ -83,4 +83,10 @@ inline Antworten AusCodes(const Code (&codes)[LetzteFrage]) {
     return antworten;
 }
 
+// A survey without TV records and without geophysics: the answers the entry rules store
+// for them (above) over the given others, which hold 9 where the rules set the answer.
+inline Antworten OhneTVUndGeophysik(const Code (&uebrige)[LetzteFrage]) {
+    return Mit(Mit(AusCodes(uebrige), KeineTVAufzeichnungen), KeineGeophysik);
+}
+
 }  // namespace quellwart::testdaten
