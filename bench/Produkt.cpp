@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "dialogue/Dialog.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
@@ -46,6 +47,7 @@ struct Produkt::Teile {
     quellwart::QtDrucker& drucker = drucksystem;
 #endif
     quellwart::Dialog dialog{erhebung, ui, drucker};
+    quellwart::Auswertungsseiten auswertung{dialog};
 };
 
 Produkt::Produkt(const QString& pdfDatei) : teile_(std::make_unique<Teile>()) {

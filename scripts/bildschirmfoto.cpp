@@ -16,6 +16,7 @@
 
 #include "app/Programm.h"
 #include "dialogue/Dialog.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "evaluation/Druckablauf.h"
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     quellwart::Druckablauf drucker(drucksystem, ui);
     ui.beiProgrammende = [] { Abbruch(QStringLiteral("the steps end the program")); };
     quellwart::Dialog dialog(erhebung, ui, drucker);
+    quellwart::Auswertungsseiten auswertung(dialog);
     dialog.ProgrammStart();
 
     // The steps choose answers without contradictions; a message box would wait for a user.

@@ -10,6 +10,7 @@
 
 #include "app/Programm.h"
 #include "dialogue/Dialog.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "evaluation/Druckablauf.h"
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     quellwart::Druckablauf drucker(drucksystem, ui);
     ui.beiProgrammende = [] { QCoreApplication::quit(); };
     quellwart::Dialog dialog(erhebung, ui, drucker);
+    quellwart::Auswertungsseiten auswertung(dialog);
     dialog.ProgrammStart();
     return QApplication::exec();
 }

@@ -20,8 +20,8 @@
 #include <climits>
 #endif
 
-#include "app/scenario/Szenario.h"
-#include "toolkit/memory/SpeicherOberflaeche.h"
+#include "testsupport/speicher/SpeicherOberflaeche.h"
+#include "testsupport/szenario/Szenario.h"
 
 namespace {
 

@@ -4,13 +4,12 @@
 #include <cassert>
 #include <string>
 
-#include "dialogue/Ablaufmeldungen.h"
+#include "dialogue/Auswertungsumfeld.h"
 #include "dialogue/Eingaberegeln.h"
-#include "dialogue/Seitenaufbau.h"
-#include "evaluation/Ausdruck.h"
-#include "evaluation/Auswertung.h"
-#include "evaluation/Auswertungsumfeld.h"
-#include "summary/UebersichtSeite.h"
+#include "dialogue/Seitenbehandlung.h"
+#include "model/UebersichtSeite.h"
+#include "schnittstellen/Ablaufmeldungen.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "summary/Zusammenfassung.h"
 
 namespace quellwart {
@@ -32,6 +31,18 @@ Dialog::Dialog(Erhebung& erhebung, Oberflaeche& oberflaeche, Drucker& drucker)
 Dialog::~Dialog() { ui_.SetzeEmpfaenger(nullptr); }
 
 void Dialog::ProgrammStart() { Zeige(Seite::Start); }
+
+void Dialog::Behandle(Seite seite, Seitenbehandlung& behandlung) {
+    std::erase_if(behandlungen_, [seite](const auto& eintrag) { return eintrag.first == seite; });
+    behandlungen_.emplace_back(seite, &behandlung);
+}
+
+Seitenbehandlung* Dialog::BehandlungVon(Seite seite) const {
+    for (const auto& [s, behandlung] : behandlungen_)
+        if (s == seite)
+            return behandlung;
+    return nullptr;
+}
 
 // ---- page terms -------------------------------------------------------------------
 
@@ -89,10 +100,8 @@ void Dialog::Laden(Seite seite) {
         FragebogenLaden(FragebogenNummer(seite));
     } else if (seite == Seite::Antwortenuebersicht) {
         UebersichtLaden();
-    } else if (seite == Seite::Auswertung) {
-        LadeAuswertung(*umfeld_);
-    } else if (seite == Seite::Ausdruck) {
-        LadeAusdruck(*umfeld_);
+    } else if (Seitenbehandlung* behandlung = BehandlungVon(seite)) {
+        behandlung->Laden(*umfeld_);
     }
 }
 
@@ -106,15 +115,14 @@ void Dialog::Klick(Seite seite, std::string_view element) {
         if (element == start::KnopfEndeName)
             Ende();
         return;
-    case Seite::Auswertung: {
-        KlickAuswertung(*umfeld_, element);
-        return;
-    }
     case Seite::Antwortenuebersicht:
         if (element == uebersicht::Knopf)
             Verwerfe(Seite::Antwortenuebersicht);
         return;
+    case Seite::Auswertung:
     case Seite::Ausdruck:
+        if (Seitenbehandlung* behandlung = BehandlungVon(seite))
+            behandlung->Klick(*umfeld_, element);
         return;
     default:
         break;

@@ -6,17 +6,19 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "dialogue/Drucker.h"
-#include "dialogue/Oberflaeche.h"
 #include "model/Antworten.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"
+#include "schnittstellen/Drucker.h"
+#include "schnittstellen/Oberflaeche.h"
 
 namespace quellwart {
 
 struct Auswertungsumfeld;
+class Seitenbehandlung;
 
 // What `PruefeVollstaendigkeit` found in its range.
 enum class Vollstaendigkeit : int {
@@ -28,6 +30,10 @@ class Dialog : public Ereignisse, public Optionszugriff {
 public:
     Dialog(Erhebung& erhebung, Oberflaeche& oberflaeche, Drucker& drucker);
     ~Dialog() override;
+
+    // The handler of a page whose events the dialogue does not handle itself (the
+    // evaluation page, the print page); it must outlive the dialogue's use of it.
+    void Behandle(Seite seite, Seitenbehandlung& behandlung);
 
     // Program start: the start page is created and shown.
     void ProgrammStart();
@@ -75,6 +81,7 @@ private:
     void AuswertungOeffnen();
     void FragebogenLaden(int fragebogen);
     void UebersichtLaden();
+    Seitenbehandlung* BehandlungVon(Seite seite) const;
 
     Erhebung& erhebung_;
     Oberflaeche& ui_;
@@ -82,6 +89,7 @@ private:
     bool beendet_ = false;
     // What the evaluation and print pages may use of the dialogue; built once.
     std::unique_ptr<Auswertungsumfeld> umfeld_;
+    std::vector<std::pair<Seite, Seitenbehandlung*>> behandlungen_;
 };
 
 }  // namespace quellwart

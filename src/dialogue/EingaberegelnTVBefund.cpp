@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "dialogue/Ablaufmeldungen.h"
 #include "dialogue/Dialog.h"
 #include "dialogue/EingaberegelnSeiten.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"
+#include "schnittstellen/Ablaufmeldungen.h"
 
 namespace quellwart {
 

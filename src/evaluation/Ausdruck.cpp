@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "dialogue/Drucker.h"
-#include "dialogue/Seitenaufbau.h"
-#include "evaluation/AuswertungSeite.h"
-#include "evaluation/Auswertungsumfeld.h"
+#include "dialogue/Auswertungsumfeld.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 #include "model/Zeichen.h"
-#include "summary/UebersichtSeite.h"
+#include "schnittstellen/Drucker.h"
+#include "schnittstellen/Seitenaufbau.h"
 
 namespace quellwart {
 

@@ -1,10 +1,10 @@
 #include "evaluation/Auswertung.h"
 
 #include "description/Beschreibung.h"
-#include "dialogue/Ablaufmeldungen.h"
-#include "evaluation/AuswertungSeite.h"
-#include "evaluation/Auswertungsumfeld.h"
+#include "dialogue/Auswertungsumfeld.h"
 #include "measures/Massnahmen.h"
+#include "model/AuswertungSeite.h"
+#include "schnittstellen/Ablaufmeldungen.h"
 
 namespace quellwart {
 

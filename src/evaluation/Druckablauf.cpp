@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "dialogue/Ablaufmeldungen.h"
-#include "evaluation/AuswertungSeite.h"
+#include "model/AuswertungSeite.h"
 #include "model/Zeichen.h"
+#include "schnittstellen/Ablaufmeldungen.h"
 
 namespace quellwart {
 

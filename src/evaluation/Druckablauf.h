@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/Drucker.h"
-#include "dialogue/Oberflaeche.h"
+#include "schnittstellen/Drucker.h"
+#include "schnittstellen/Oberflaeche.h"
 
 namespace quellwart {
 

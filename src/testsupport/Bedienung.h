@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "dialogue/Oberflaeche.h"
+#include "schnittstellen/Oberflaeche.h"
 
 namespace quellwart {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "dialogue/Seitenaufbau.h"
 #include "model/Namensindex.h"
+#include "schnittstellen/Seitenaufbau.h"
 
 namespace quellwart {
 

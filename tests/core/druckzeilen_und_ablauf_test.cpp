@@ -10,16 +10,17 @@
 
 #include "dialogue/Dialog.h"
 #include "evaluation/Ausdruck.h"
-#include "evaluation/AuswertungSeite.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "evaluation/Druckablauf.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 #include "model/Zeichen.h"
-#include "summary/UebersichtSeite.h"
 #include "summary/Zusammenfassung.h"
 #include "testdaten.h"
 #include "testsupport/Boxantworten.h"
-#include "toolkit/memory/AufzeichnenderDrucker.h"
-#include "toolkit/memory/AufzeichnendesDrucksystem.h"
-#include "toolkit/memory/SpeicherOberflaeche.h"
+#include "testsupport/speicher/AufzeichnenderDrucker.h"
+#include "testsupport/speicher/AufzeichnendesDrucksystem.h"
+#include "testsupport/speicher/SpeicherOberflaeche.h"
 
 namespace quellwart {
 namespace {
@@ -203,6 +204,7 @@ struct Druckseite : ::testing::Test {
     SpeicherOberflaeche ui;
     ZaehlenderDrucker drucker;
     Dialog dialog{erhebung, ui, drucker};
+    Auswertungsseiten auswertung{dialog};
 };
 
 TEST_F(Druckseite, DruckenGibtZweiDokumenteUndDasSeitenbildMitDerUebersicht) {
@@ -296,6 +298,7 @@ struct Druckfluss : ::testing::Test {
     AufzeichnendesDrucksystem system;
     Druckablauf ablauf{system, ui};
     Dialog dialog{erhebung, ui, ablauf};
+    Auswertungsseiten auswertung{dialog};
 };
 
 const std::string DruckFrage = "Frage:|Möchten Sie die Ergebnisse jetzt ausdrucken?";

@@ -8,11 +8,12 @@
 
 #include "dialogue/Dialog.h"
 #include "dialogue/Eingaberegeln.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "model/Katalog.h"
 #include "testdaten.h"
 #include "testsupport/Boxantworten.h"
-#include "toolkit/memory/AufzeichnenderDrucker.h"
-#include "toolkit/memory/SpeicherOberflaeche.h"
+#include "testsupport/speicher/AufzeichnenderDrucker.h"
+#include "testsupport/speicher/SpeicherOberflaeche.h"
 
 using namespace quellwart;
 
@@ -50,6 +51,7 @@ struct Klickfolge {
     Boxantworten boxen;
     AufzeichnenderDrucker drucker;
     Dialog dialog{erhebung, ui, drucker};
+    Auswertungsseiten auswertung{dialog};
     bool gewaehlt = false;
 };
 

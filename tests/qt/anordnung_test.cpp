@@ -27,9 +27,9 @@
 #include <numeric>
 #include <vector>
 
-#include "evaluation/AuswertungSeite.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 #include "qt_testhilfe.h"
-#include "summary/UebersichtSeite.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Utf8.h"
 

@@ -29,8 +29,9 @@
 #include "../core/testdaten.h"
 #include "dialogue/Dialog.h"
 #include "evaluation/Ausdruck.h"
-#include "evaluation/AuswertungSeite.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "evaluation/Druckablauf.h"
+#include "model/AuswertungSeite.h"
 #include "privater_cupsd.h"
 #include "summary/Zusammenfassung.h"
 #include "testsupport/Boxantworten.h"
@@ -73,9 +74,9 @@ struct Pdfseite {
 struct Pdfinhalt {
     bool gelesen = false;
     int seiten = 0;
-    QString seitengroesse;    // as pdfinfo gives it, e.g. "419.528 x 595.276 pts (A5)"
-    QString titel;            // the document title
-    QStringList seitentexte;  // per page, comparable
+    QString seitengroesse;          // as pdfinfo gives it, e.g. "419.528 x 595.276 pts (A5)"
+    QString titel;                  // the document title
+    QStringList seitentexte;        // per page, comparable
     std::vector<Pdfseite> woerter;  // per page
 };
 
@@ -143,8 +144,8 @@ void ErwarteSeitenrahmen(const Pdfinhalt& pdf, bool text, const QString& kopf = 
         for (const Wort& w : seite.rahmen) {
             // Word boxes are the font's, a little taller than its letters.
             EXPECT_TRUE(rahmen.adjusted(-0.5, -2, 0.5, 2).contains(w.box))
-                << w.text.toStdString() << " bei " << w.box.left() << "," << w.box.top() << "–" << w.box.right()
-                << "," << w.box.bottom();
+                << w.text.toStdString() << " bei " << w.box.left() << "," << w.box.top() << "–" << w.box.right() << ","
+                << w.box.bottom();
             links = std::min(links, w.box.left());
             rechts = std::max(rechts, w.box.right() - rahmen.left());
             if (!text)
@@ -241,9 +242,11 @@ protected:
     QtOberflaeche ui;
     QtBedienung bedienung{ui, QtBedienung::Boxen::ImEreignisloop};
     Boxantworten boxen;
-    std::unique_ptr<PruefDrucker> system = std::make_unique<PruefDrucker>(ui, 1000, QStringLiteral(QUELLWART_CUPS_MODUL_DATEI));
+    std::unique_ptr<PruefDrucker> system =
+        std::make_unique<PruefDrucker>(ui, 1000, QStringLiteral(QUELLWART_CUPS_MODUL_DATEI));
     Druckablauf ablauf{*system, ui};
     Dialog dialog{erhebung, ui, ablauf};
+    Auswertungsseiten auswertung{dialog};
 };
 
 // ---- PDF files ------------------------------------------------------------------------------
@@ -640,20 +643,29 @@ TEST_F(QtDruckauftraege, StoerungNachDemErstenDokumentNenntGenauDieNichtGedruckt
         std::function<void(PrivaterCupsd&)> stoere;  // once the first job is accepted
         std::string grund;
     } faelle[] = {
-        {"Druckdienst beendet", [](PrivaterCupsd& d) { d.Beende(); }, "Die Verbindung zum Druckdienst ist abgebrochen."},
+        {"Druckdienst beendet",
+         [](PrivaterCupsd& d) { d.Beende(); },
+         "Die Verbindung zum Druckdienst ist abgebrochen."},
         // Stopped once the first job is accepted: the next request waits for the time
         // limit only, and nothing is printed later when the service goes on.
-        {"Druckdienst hängt", [](PrivaterCupsd& d) { d.Halte(); }, "Der Druckdienst hat nicht rechtzeitig geantwortet."},
+        {"Druckdienst hängt",
+         [](PrivaterCupsd& d) { d.Halte(); },
+         "Der Druckdienst hat nicht rechtzeitig geantwortet."},
         {"Warteschlange lehnt ab",
          [&](PrivaterCupsd&) { PrivaterCupsd::Befehl("cupsreject", {Warteschlange}); },
          "Der Drucker " + Name + " nimmt zurzeit keine Aufträge an."},
         {"Warteschlange gelöscht",
-         [&](PrivaterCupsd&) { PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), Warteschlange}); },
+         [&](PrivaterCupsd&) {
+             PrivaterCupsd::Befehl("lpadmin", {QStringLiteral("-x"), Warteschlange});
+         },
          "Der Drucker " + Name + " ist beim Druckdienst nicht bekannt."},
         {"Drucken nicht erlaubt",
          [&](PrivaterCupsd&) {
-             PrivaterCupsd::Befehl(
-                 "lpadmin", {QStringLiteral("-p"), Warteschlange, QStringLiteral("-o"), QStringLiteral("printer-op-policy=gesperrt")});
+             PrivaterCupsd::Befehl("lpadmin",
+                                   {QStringLiteral("-p"),
+                                    Warteschlange,
+                                    QStringLiteral("-o"),
+                                    QStringLiteral("printer-op-policy=gesperrt")});
          },
          "Sie sind nicht berechtigt, auf dem Drucker " + Name + " zu drucken."},
     };
@@ -740,7 +752,8 @@ TEST(QtDruckerStart, DasProgrammLaedtDenDruckdienstErstBeimDrucken) {
     const QString bibliotheken = PrivaterCupsd::Befehl("ldd", {QStringLiteral(QUELLWART_PROGRAMM)});
     ASSERT_TRUE(bibliotheken.contains(QStringLiteral("libQt6Widgets"))) << bibliotheken.toStdString();
     EXPECT_FALSE(bibliotheken.contains(QStringLiteral("libcups"))) << bibliotheken.toStdString();
-    EXPECT_TRUE(PrivaterCupsd::Befehl("ldd", {QStringLiteral(QUELLWART_CUPS_MODUL_DATEI)}).contains(QStringLiteral("libcups")));
+    EXPECT_TRUE(
+        PrivaterCupsd::Befehl("ldd", {QStringLiteral(QUELLWART_CUPS_MODUL_DATEI)}).contains(QStringLiteral("libcups")));
 }
 
 }  // namespace

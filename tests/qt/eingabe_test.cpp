@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogue/Seitenaufbau.h"
-#include "evaluation/AuswertungSeite.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 #include "qt_testhilfe.h"
-#include "summary/UebersichtSeite.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Utf8.h"
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "dialogue/Dialog.h"
-#include "dialogue/Oberflaeche.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "evaluation/Druckablauf.h"
+#include "schnittstellen/Oberflaeche.h"
 #include "testsupport/Boxantworten.h"
 #include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtDrucker.h"
@@ -60,6 +61,7 @@ struct Programm {
     QtDrucker drucksystem{ui};
     Druckablauf drucker{drucksystem, ui};
     Dialog dialog{erhebung, ui, drucker};
+    Auswertungsseiten auswertung{dialog};
     Protokoll protokoll;
 
     Programm() {

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogue/Seitenaufbau.h"
 #include "qt_testhilfe.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "testsupport/Boxantworten.h"
 #include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"

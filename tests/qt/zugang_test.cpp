@@ -21,9 +21,9 @@
 #include <algorithm>
 #include <map>
 
-#include "evaluation/AuswertungSeite.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 #include "qt_testhilfe.h"
-#include "summary/UebersichtSeite.h"
 #include "toolkit/qt/Utf8.h"
 
 namespace quellwart {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue/Drucker.h"
+#include "schnittstellen/Drucker.h"
 #include "toolkit/qt/CupsModul.h"
 
 namespace quellwart {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/Drucker.h"
+#include "schnittstellen/Drucker.h"
 
 namespace quellwart::cupsmodul {
 
@@ -42,12 +42,12 @@ struct Ergebnis {
 
 // Where a job stands a moment after it was sent.
 struct Auftragsstand {
-    bool abgefragt = false;         // false: the print service did not answer
-    bool erledigt = false;          // completed, or processing without a problem
-    bool angehalten = false;        // the job or its printer is stopped by a fault
-    bool abgebrochen = false;       // the print service aborted or cancelled the job
+    bool abgefragt = false;            // false: the print service did not answer
+    bool erledigt = false;             // completed, or processing without a problem
+    bool angehalten = false;           // the job or its printer is stopped by a fault
+    bool abgebrochen = false;          // the print service aborted or cancelled the job
     std::vector<std::string> gruende;  // the job's and the printer's reasons, keywords
-    std::string druckermeldung;       // the printer's state message
+    std::string druckermeldung;        // the printer's state message
 };
 
 class Verbindung {

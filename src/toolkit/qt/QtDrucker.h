@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/Drucker.h"
+#include "schnittstellen/Drucker.h"
 #include "toolkit/qt/CupsDruckdienst.h"
 
 class QPainter;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "dialogue/Seitenaufbau.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "toolkit/qt/QtSeite.h"
 #include "toolkit/qt/Utf8.h"
 

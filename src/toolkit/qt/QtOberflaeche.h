@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "dialogue/Oberflaeche.h"
+#include "schnittstellen/Oberflaeche.h"
 
 class QMessageBox;
 class QWidget;

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "evaluation/AuswertungSeite.h"
-#include "summary/UebersichtSeite.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 #include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/Utf8.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/Seitenaufbau.h"
+#include "schnittstellen/Seitenaufbau.h"
 
 class QAbstractButton;
 class QBoxLayout;

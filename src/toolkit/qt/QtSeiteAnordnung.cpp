@@ -17,9 +17,9 @@
 #include <cmath>
 #include <utility>
 
-#include "evaluation/AuswertungSeite.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 #include "model/Zeichen.h"
-#include "summary/UebersichtSeite.h"
 #include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/QtSeite.h"

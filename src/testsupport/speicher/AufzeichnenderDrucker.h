@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/Drucker.h"
+#include "schnittstellen/Drucker.h"
 
 namespace quellwart {
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "dialogue/Drucker.h"
-#include "dialogue/Oberflaeche.h"
 #include "model/Antworten.h"
 #include "model/Katalog.h"
+#include "schnittstellen/Drucker.h"
+#include "schnittstellen/Oberflaeche.h"
 
 namespace quellwart {
 

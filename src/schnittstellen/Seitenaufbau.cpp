@@ -1,9 +1,9 @@
-#include "dialogue/Seitenaufbau.h"
+#include "schnittstellen/Seitenaufbau.h"
 
 #include <array>
 
-#include "evaluation/AuswertungSeite.h"
-#include "summary/UebersichtSeite.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
 
 namespace quellwart {
 

@@ -1,4 +1,4 @@
-#include "app/scenario/Dateien.h"
+#include "testsupport/szenario/Dateien.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "app/scenario/JsonAusgabe.h"
+#include "testsupport/szenario/JsonAusgabe.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario/Schritte.h"
+#include "testsupport/szenario/Schritte.h"
 
 namespace quellwart {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/Oberflaeche.h"
+#include "schnittstellen/Oberflaeche.h"
 #include "testsupport/Bedienung.h"
 
 namespace quellwart {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/Drucker.h"
+#include "schnittstellen/Drucker.h"
 
 namespace quellwart {
 

@@ -1,22 +1,23 @@
-#include "app/scenario/Szenario.h"
+#include "testsupport/szenario/Szenario.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <ostream>
 
-#include "app/scenario/Dateien.h"
-#include "app/scenario/JsonAusgabe.h"
-#include "app/scenario/Schritte.h"
 #include "dialogue/Dialog.h"
-#include "dialogue/Seitenaufbau.h"
-#include "evaluation/AuswertungSeite.h"
+#include "evaluation/Auswertungsseiten.h"
 #include "evaluation/Druckablauf.h"
-#include "summary/UebersichtSeite.h"
+#include "model/AuswertungSeite.h"
+#include "model/UebersichtSeite.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "testsupport/Boxantworten.h"
 #include "testsupport/Stellen.h"
-#include "toolkit/memory/AufzeichnenderDrucker.h"
-#include "toolkit/memory/AufzeichnendesDrucksystem.h"
+#include "testsupport/speicher/AufzeichnenderDrucker.h"
+#include "testsupport/speicher/AufzeichnendesDrucksystem.h"
+#include "testsupport/szenario/Dateien.h"
+#include "testsupport/szenario/JsonAusgabe.h"
+#include "testsupport/szenario/Schritte.h"
 
 namespace quellwart {
 
@@ -36,6 +37,7 @@ public:
         boxen_.beiBox = [this](const Boxantworten::Box& box) { Box(box); };
         bedienung_.SetzeBoxbeantworter(&boxen_);
         dialog_ = std::make_unique<Dialog>(erhebung_, ui_, drucker_);
+        auswertung_ = std::make_unique<Auswertungsseiten>(*dialog_);
     }
     ~Lauf() {
         bedienung_.SetzeBoxbeantworter(nullptr);
@@ -235,6 +237,7 @@ private:
     Druckablauf ablauf_{drucksystem_, ui_};
     AufzeichnenderDrucker drucker_;
     std::unique_ptr<Dialog> dialog_;
+    std::unique_ptr<Auswertungsseiten> auswertung_;
     Boxantworten boxen_;
     bool endeGemeldet_ = false;
 };

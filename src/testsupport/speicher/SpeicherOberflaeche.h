@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/Oberflaeche.h"
-#include "dialogue/Seitenaufbau.h"
+#include "schnittstellen/Oberflaeche.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "testsupport/Bedienung.h"
 
 namespace quellwart {

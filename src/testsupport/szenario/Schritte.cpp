@@ -1,4 +1,4 @@
-#include "app/scenario/Schritte.h"
+#include "testsupport/szenario/Schritte.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "dialogue/Seitenaufbau.h"
 #include "model/Zeichen.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "testsupport/Stellen.h"
 
 namespace quellwart {

@@ -1,4 +1,4 @@
-#include "toolkit/memory/SpeicherOberflaeche.h"
+#include "testsupport/speicher/SpeicherOberflaeche.h"
 
 #include <cassert>
 
