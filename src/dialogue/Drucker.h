@@ -48,6 +48,12 @@ struct Druckdokument {
 
 enum class Druckbereitschaft { Bereit, KeinDrucker, KeinStandarddrucker, DienstNichtErreichbar };
 
+// What every printed page names in its margin band.
+struct Seitenkopf {
+    std::string brunnen;  // the well's name or number; empty when not given
+    std::string datum;    // the date of the assessment as dd.mm.yyyy; may be empty
+};
+
 class Drucksystem {
 public:
     virtual ~Drucksystem() = default;
@@ -64,6 +70,9 @@ public:
     virtual std::string SpeicherePdf(const std::string& datei, const std::vector<Druckdokument>& dokumente) = 0;
     // The print is over (whatever its outcome): connections may be closed.
     virtual void DruckBeendet() {}
+    // Sets what the following prints and PDF files name on every page and in the
+    // PDF's document title. The recording print system ignores it (no event).
+    virtual void SetzeSeitenkopf(const Seitenkopf& /*kopf*/) {}
 };
 
 }  // namespace quellwart
