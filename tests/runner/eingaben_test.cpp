@@ -111,7 +111,7 @@ TEST_P(Szenarioeingaben, FehlerhafteDateienWerdenMitDateiZeileUndGrundAbgelehnt)
         {"cr-only-line-ends", "dump\rdump\rdump now\r", ":3: dump takes no further words\n"},
         {"unknown",
          "dump\nClick frmStart cmdStart\n",
-         ":2: unknown step keyword Click (steps are click, close, reply and dump)\n"},
+         ":2: unknown step keyword Click (steps are click, close, reply, dump, save and open)\n"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <ostream>
 
 #include "app/scenario/Utf8Pruefung.h"
@@ -13,6 +14,13 @@
 namespace quellwart {
 
 namespace {
+
+// The file names of the save and open steps. A step holds a view of its name, as it
+// holds its control name, so that the step itself stays small; the names are few.
+std::string_view Dateiname(std::string name) {
+    static std::deque<std::string> namen;
+    return namen.emplace_back(std::move(name));
+}
 
 // No name of a page or control is anywhere near this long; a longer word is kept cut
 // short, which no name matches.
@@ -160,8 +168,16 @@ private:
         } else if (wort == "dump") {
             if (anzahl != 1)
                 return Fehler("dump takes no further words");
+        } else if (wort == "save" || wort == "open") {
+            if (anzahl != 2)
+                return Fehler(wort + " takes one word, a file");
+            if (worte_[1].size() >= WortHoechstens)
+                return Fehler("the file name is too long");
+            s.art = wort == "save" ? Schritt::Schrittart::Speichern : Schritt::Schrittart::Oeffnen;
+            s.element = Dateiname(worte_[1]);
         } else {
-            return Fehler("unknown step keyword " + wort + " (steps are click, close, reply and dump)");
+            return Fehler("unknown step keyword " + wort +
+                          " (steps are click, close, reply, dump, save and open)");
         }
         schritte_.push_back(std::move(s));
         return true;

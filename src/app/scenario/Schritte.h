@@ -14,13 +14,14 @@
 namespace quellwart {
 
 struct Schritt {
-    enum class Schrittart : std::uint8_t { Klick, Schliessen, Antwort, Zustand };
+    enum class Schrittart : std::uint8_t { Klick, Schliessen, Antwort, Zustand, Speichern, Oeffnen };
     Schrittart art;
     bool ja = false;             // Antwort: "reply yes"
     std::optional<Seite> seite;  // Klick, Schliessen: the page named, when it is one
     std::uint64_t zeile = 0;     // line in the file, from 1
     // Klick: the control named, as the page's make-up holds it; empty when the page has
     // none of that name (the click is then rejected, as one on a page that is no page).
+    // Speichern, Oeffnen: the file named (kept by the reader for the life of the program).
     std::string_view element;
 };
 
