@@ -6,85 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
-
-extern char** environ;
+#include "laeufer.h"
 
 namespace {
 
-struct Ergebnis {
-    int status = -1;
-    std::string aus, fehler;
-};
+using namespace quellwart_test;
 
-std::string Lies(const std::string& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
-
-class Szenarioeingaben : public testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        signal(SIGPIPE, SIG_IGN);  // a runner that stops reading early ends the writing
-        char vorlage[] = "/tmp/quellwart-eingaben-XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        ordner = vorlage;
-    }
-    void TearDown() override { std::system(("rm -rf '" + ordner + "'").c_str()); }
-
-    std::string Datei(const std::string& name, const std::string& inhalt) {
-        const std::string pfad = ordner + "/" + name;
-        std::ofstream(pfad, std::ios::binary) << inhalt;
-        return pfad;
-    }
-
-    // Runs the runner on the back end of the test with `dateien`; `eingabe` writes its
-    // standard input.
-    Ergebnis Spiele(const std::vector<std::string>& dateien, const std::function<void(int)>& eingabe = {}) {
-        std::vector<std::string> argumente{QUELLWART_SCENARIO_BIN, std::string("--backend=") + GetParam()};
-        argumente.insert(argumente.end(), dateien.begin(), dateien.end());
-        std::vector<char*> argv;
-        for (auto& a : argumente)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int rohr[2];
-        EXPECT_EQ(pipe(rohr), 0);
-        const std::string aus = ordner + "/.aus", fehler = ordner + "/.fehler";
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_adddup2(&aktionen, rohr[0], 0);
-        posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
-        posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t kind = 0;
-        EXPECT_EQ(posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&aktionen);
-        close(rohr[0]);
-        if (eingabe)
-            eingabe(rohr[1]);
-        close(rohr[1]);
-        int status = 0;
-        waitpid(kind, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lies(aus), Lies(fehler)};
-    }
-
-    std::string ordner;
-};
+class Szenarioeingaben : public Laeufertest {};
 
 TEST_P(Szenarioeingaben, FehlerhafteDateienWerdenMitDateiZeileUndGrundAbgelehnt) {
     const struct {
@@ -197,11 +125,6 @@ TEST_P(Szenarioeingaben, ZeilenWerdenUeberZweiHochEinunddreissigHinausGezaehlt) 
     EXPECT_EQ(e.fehler, "-:2147483650: dump takes no further words\n");
 }
 
-#ifdef QUELLWART_MIT_QT
-constexpr const char* Backends[] = {"model", "qt"};
-#else
-constexpr const char* Backends[] = {"model"};
-#endif
 INSTANTIATE_TEST_SUITE_P(,
                          Szenarioeingaben,
                          testing::ValuesIn(Backends),
