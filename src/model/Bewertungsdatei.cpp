@@ -186,4 +186,19 @@ int BeantworteteFragen(const Antworten& antworten) {
     return n;
 }
 
+std::string Wiederherstellungsfrage(const Bewertungsstand& stand, std::string_view zeitpunkt) {
+    std::string text = "Eine Brunnenbewertung wurde nicht ordnungsgemäß beendet (";
+    if (!stand.brunnen.bezeichnung.empty())
+        text += "Brunnen " + InAnfuehrung(stand.brunnen.bezeichnung) + ", ";
+    text += std::to_string(BeantworteteFragen(stand.antworten)) + " von " + std::to_string(LetzteFrage) +
+            " Fragen beantwortet, zuletzt geändert am " + std::string(zeitpunkt) +
+            "). Möchten Sie sie wiederherstellen? Bei „Nein“ wird sie gelöscht.";
+    return text;
+}
+
+std::string WiederherstellungAus(std::string_view grund) {
+    return "Die Wiederherstellung nach einem Absturz ist ausgeschaltet: " + std::string(grund) +
+           ". Das Programm arbeitet sonst wie gewohnt.";
+}
+
 }  // namespace quellwart

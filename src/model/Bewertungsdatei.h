@@ -57,4 +57,11 @@ std::string Dateivorschlag(const Brunnendaten& brunnen);
 // How many of the 39 questions hold an answer (anything but open).
 int BeantworteteFragen(const Antworten& antworten);
 
+// The question that offers the survey of a program that ended without closing it: its
+// well (when named), how many questions were answered and when it was last changed
+// (`zeitpunkt`, "25.12.2026 um 14:03 Uhr").
+std::string Wiederherstellungsfrage(const Bewertungsstand& stand, std::string_view zeitpunkt);
+// What the user is told once when recovery cannot work (`grund` names the folder).
+std::string WiederherstellungAus(std::string_view grund);
+
 }  // namespace quellwart
