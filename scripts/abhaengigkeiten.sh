@@ -25,6 +25,8 @@ pakete=(
     # tests of the installed files and of the Debian package (cpack, dpkg-shlibdeps)
     desktop-file-utils
     appstream
+    shared-mime-info
+    man-db
     dpkg-dev
     file
 )
