@@ -103,8 +103,9 @@ private:
     QWidget* Rahmeninhalt(int frage, bool spalten);
     QLayout* OptionMitBeschriftung(std::string_view option, bool dehnbar);
     void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breite);
-    // The buttons that save the survey, in a row of their own at its right end.
-    QBoxLayout* Ablagezeile();
+    // The buttons that save the survey, in a row of their own, at its right end or at
+    // its left one.
+    QBoxLayout* Ablagezeile(bool rechts = true);
     // The start page's fields of the well, each beside its label.
     QLayout* Brunnenfelder();
     // Places the print page's labels; after a text change only that label is measured.

@@ -279,10 +279,11 @@ void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breit
     ziel->addLayout(Zentriert(zeile, breite));
 }
 
-QBoxLayout* QtSeite::Ablagezeile() {
+QBoxLayout* QtSeite::Ablagezeile(bool rechts) {
     auto* zeile = new QHBoxLayout;
     zeile->setContentsMargins(0, 0, 0, 0);
-    zeile->addStretch(1);
+    if (rechts)
+        zeile->addStretch(1);
     for (const auto& e : Aufbau(seite_).elemente) {
         if (e.art != Elementart::Knopf || !e.ablage)
             continue;
@@ -456,12 +457,11 @@ void QtSeite::OrdneUebersichtAn() {
 
     // The button at the right edge of the text's column.
     // The save buttons on the left of the row, the button at its right edge.
-    auto* unten = Ablagezeile();
-    unten->setDirection(QBoxLayout::RightToLeft);
+    auto* unten = Ablagezeile(false);
+    unten->addStretch(1);
     auto* knopf = Finde(uebersicht::Knopf).widget;
     knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
-    unten->insertWidget(0, knopf);
-    unten->setDirection(QBoxLayout::LeftToRight);
+    unten->addWidget(knopf);
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 12, 12, 12);
@@ -519,8 +519,10 @@ void QtSeite::OrdneAuswertungAn() {
     seitenLayout->addLayout(Zentriert(ueberschrift));
     seitenLayout->addLayout(Zentriert(ergebnis), 1);
     seitenLayout->addLayout(knopfzeile);
-    // The save buttons under the row, at its right end.
-    seitenLayout->addLayout(Ablagezeile());
+    // The save buttons under the row, at its left end.
+    auto* ablage = Ablagezeile(false);
+    ablage->addStretch(1);
+    seitenLayout->addLayout(ablage);
 }
 
 void QtSeite::OrdneAusdruckAn() {
