@@ -43,7 +43,7 @@ std::string HeutigesDatum() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm ortszeit{};
     localtime_r(&jetzt, &ortszeit);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", (ortszeit.tm_year + 1900) % 10000, ortszeit.tm_mon + 1,
                   ortszeit.tm_mday);
     return text;
