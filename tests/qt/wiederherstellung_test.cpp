@@ -190,7 +190,11 @@ TEST_F(Wiederherstellen, EinNichtBeschreibbarerOrdnerSchaltetSieMitEinerMeldungA
         if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             GTEST_SKIP() << "unshare -rm geht hier nicht (keine Benutzer-Namensräume): kein schreibgeschützter Ordner";
         const QString mount = ordner.filePath("nurlesbar");
-        ASSERT_TRUE(QDir().mkpath(mount));
+        ASSERT_TRUE(QDir().mkpath(mount + "/quellwart"));
+        QFile alt(mount + "/alt.quellwart");
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt\n");
+        alt.close();
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(NurLesbar, mount);
         QProcess innerer;
@@ -198,8 +202,7 @@ TEST_F(Wiederherstellen, EinNichtBeschreibbarerOrdnerSchaltetSieMitEinerMeldungA
         innerer.setProcessChannelMode(QProcess::MergedChannels);
         innerer.start("unshare",
                       {"-rm", "sh", "-c",
-                       "mount -t tmpfs none \"$0\" && mkdir \"$0/quellwart\" && echo alt > \"$0/alt.quellwart\" && "
-                       "mount -o remount,ro \"$0\" && exec \"$@\"",
+                       "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"",
                        mount, QCoreApplication::applicationFilePath(),
                        "--gtest_filter=Wiederherstellen.EinNichtBeschreibbarerOrdnerSchaltetSieMitEinerMeldungAus"});
         ASSERT_TRUE(innerer.waitForFinished(60000));
