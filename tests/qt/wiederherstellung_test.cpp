@@ -147,7 +147,7 @@ TEST_F(Wiederherstellen, EinGetoetetesProgrammHinterlaesstSeineBewertungUndDerNa
     // The file is this program's now: the next change goes into it, and no other is made.
     EXPECT_EQ(start.programm.Sicherung()->Datei(), alt);
     start.bedienung.Klicke(Seite::Fragebogen1, "optneinFrage1");
-    QCoreApplication::processEvents();
+    start.programm.Sicherung()->Warte();
     EXPECT_EQ(Antworten(alt)[0], 0);
     EXPECT_EQ(Dateien(zustand + "/quellwart"), QStringList{alt});
     // "Ja" to cancelling removes it.

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <vector>
@@ -50,20 +50,28 @@ Wiederherstellung::Wiederherstellung(Jsondateien& dateien, const QString& ordner
         return;
     }
     lock_ = std::move(lock);
+    ziel_ = Pfad(datei_);
 }
 
 Wiederherstellung::~Wiederherstellung() {
-    if (!lock_)
-        return;
-    if (laeuft_)
-        SchreibeJetzt();
-    else
+    {
+        const std::lock_guard halt(sperre_);
+        ende_ = true;
+    }
+    signal_.notify_all();
+    if (schreiber_.joinable())
+        schreiber_.join();  // what is due is written first
+    if (lock_ && !laeuft_)
         QFile::remove(datei_);
 }
 
 void Wiederherstellung::Abschalten(const QString& grund) {
     lock_.reset();
-    faellig_.reset();
+    {
+        const std::lock_guard halt(sperre_);
+        faellig_.reset();
+        aus_ = true;
+    }
     grund_ = grund;
     if (!gesagt_ && beiAbschaltung) {
         gesagt_ = true;
@@ -95,9 +103,12 @@ std::optional<Wiederherstellung::Angebot> Wiederherstellung::Angebotene() {
 void Wiederherstellung::Uebernimm(Angebot angebot) {
     if (!lock_)
         return;
+    Warte();
     QFile::remove(datei_);
     lock_ = std::move(angebot.lock);
     datei_ = angebot.datei;
+    const std::lock_guard halt(sperre_);
+    ziel_ = Pfad(datei_);
 }
 
 void Wiederherstellung::Verwirf(Angebot angebot) {
@@ -109,25 +120,55 @@ void Wiederherstellung::Geaendert(const Bewertungsstand& stand) {
     if (!lock_)
         return;
     laeuft_ = true;
-    const bool geplant = faellig_.has_value();
-    faellig_ = stand;
-    if (!geplant)
-        QTimer::singleShot(0, &kontext_, [this] { SchreibeJetzt(); });
+    {
+        const std::lock_guard halt(sperre_);
+        if (aus_)
+            return;
+        faellig_ = stand;
+    }
+    if (!schreiber_.joinable())
+        schreiber_ = std::thread([this] { Schreibe(); });
+    signal_.notify_all();
 }
 
-void Wiederherstellung::SchreibeJetzt() {
-    if (!faellig_ || !lock_)
-        return;
-    const Bewertungsstand stand = *std::exchange(faellig_, std::nullopt);
-    const std::string fehler = dateien_.Schreibe(Pfad(datei_), AlsJson(stand));
-    if (!fehler.empty())
-        Abschalten(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden (%2)")
-                       .arg(datei_, QString::fromStdString(fehler)));
+void Wiederherstellung::Schreibe() {
+    std::unique_lock halt(sperre_);
+    for (;;) {
+        signal_.wait(halt, [this] { return ende_ || faellig_; });
+        if (!faellig_)
+            return;
+        const Bewertungsstand stand = *std::exchange(faellig_, std::nullopt);
+        const std::string ziel = ziel_;
+        schreibt_ = true;
+        halt.unlock();
+        const std::string fehler = dateien_.Schreibe(ziel, AlsJson(stand));
+        halt.lock();
+        schreibt_ = false;
+        if (!fehler.empty() && !aus_) {
+            aus_ = true;
+            faellig_.reset();
+            // Said on the user-interface thread, once.
+            const QString grund = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden (%2)")
+                                      .arg(QString::fromStdString(ziel), QString::fromStdString(fehler));
+            QMetaObject::invokeMethod(&kontext_, [this, grund] { Abschalten(grund); }, Qt::QueuedConnection);
+        }
+        signal_.notify_all();
+    }
+}
+
+void Wiederherstellung::Warte() {
+    std::unique_lock halt(sperre_);
+    signal_.wait(halt, [this] { return !faellig_ && !schreibt_; });
 }
 
 void Wiederherstellung::Beendet() {
     laeuft_ = false;
-    faellig_.reset();
+    {
+        // Neither what is due nor a write under way may bring the file back.
+        std::unique_lock halt(sperre_);
+        faellig_.reset();
+        signal_.wait(halt, [this] { return !schreibt_; });
+    }
     if (lock_)
         QFile::remove(datei_);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Recovery after a crash. While a survey runs, its state is written after every change,
-// in the format of a saved survey and atomically, to a recovery file of this program in
+// by a thread of its own so that no click waits for the disk (several changes while a
+// write is under way: the newest is written next, once), in the format of a saved
+// survey and atomically, to a recovery file of this program in
 // the user's state folder ($XDG_STATE_HOME/quellwart/, by default
 // ~/.local/state/quellwart/). Each running program has a file of its own, guarded by a
 // lock file (QLockFile) that names the program's process: a file whose lock is held by a
@@ -12,10 +14,13 @@
 #include <QObject>
 #include <QString>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "model/Bewertungsdatei.h"
 #include "model/Jsonwert.h"
@@ -54,19 +59,19 @@ public:
     // The offer's file is removed.
     void Verwirf(Angebot angebot);
 
-    // The survey changed: its state is written once the current event is done (several
-    // changes in one event, one write).
+    // The survey changed: its state is written by the writing thread.
     void Geaendert(const Bewertungsstand& stand);
     // The survey ended: its file goes.
     void Beendet();
 
     // This program's recovery file.
     QString Datei() const { return datei_; }
-    // Writes a change that is due now, rather than when the event loop comes round.
-    void SchreibeJetzt();
+    // Returns once every change reported so far is written.
+    void Warte();
 
 private:
     void Abschalten(const QString& grund);
+    void Schreibe();  // the writing thread
 
     Jsondateien& dateien_;
     QString ordner_;
@@ -74,9 +79,18 @@ private:
     std::shared_ptr<QLockFile> lock_;
     QString grund_;
     bool gesagt_ = false;
-    std::optional<Bewertungsstand> faellig_;  // written on the next turn of the event loop
-    bool laeuft_ = false;                      // a survey runs; its file is kept
-    QObject kontext_;                          // for the deferred write
+    bool laeuft_ = false;  // a survey runs; its file is kept
+    QObject kontext_;      // where the writing thread's failure is reported
+
+    // Shared with the writing thread, under `sperre_`.
+    std::mutex sperre_;
+    std::condition_variable signal_;
+    std::optional<Bewertungsstand> faellig_;  // the newest state not yet written
+    std::string ziel_;                        // the recovery file, as a path
+    bool schreibt_ = false;                   // a write is under way
+    bool aus_ = false;                        // a write failed: nothing more is written
+    bool ende_ = false;
+    std::thread schreiber_;
 };
 
 }  // namespace quellwart
