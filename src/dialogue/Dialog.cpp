@@ -223,8 +223,7 @@ void Dialog::StartAktion() {
     Verberge(Seite::Start);
     datei_.clear();
     laeuft_ = true;
-    gemeldet_ = {};
-    gemeldet_.antworten[ErsteFrage] = 0xFF;  // so that the start is reported as a change
+    ungemeldet_ = true;
 }
 
 void Dialog::Ende() {
@@ -335,8 +334,9 @@ void Dialog::ZeigeBrunnenzeile(Seite seite) {
 void Dialog::MeldeAenderung() {
     if (!laeuft_ || !beiAenderung)
         return;
-    if (erhebung_.antworten == gemeldet_.antworten && erhebung_.brunnen == gemeldet_.brunnen)
+    if (!ungemeldet_ && erhebung_.antworten == gemeldet_.antworten && erhebung_.brunnen == gemeldet_.brunnen)
         return;
+    ungemeldet_ = false;
     gemeldet_ = Stand();
     beiAenderung(&gemeldet_);
 }
@@ -410,8 +410,7 @@ void Dialog::Uebernimm(const Bewertungsstand& stand) {
     Verberge(Seite::Start);
     datei_.clear();
     laeuft_ = true;
-    gemeldet_ = {};
-    gemeldet_.antworten[ErsteFrage] = 0xFF;
+    ungemeldet_ = true;
     MeldeAenderung();
 }
 

@@ -115,6 +115,7 @@ private:
     std::string datei_;
     bool laeuft_ = false;          // a survey runs: from its start or opening to its end
     Bewertungsstand gemeldet_;     // the state last reported to beiAenderung
+    bool ungemeldet_ = false;      // the survey's start or opening is still to be reported
     int klickTiefe_ = 0;           // clicks running, the outermost one included
 };
 
