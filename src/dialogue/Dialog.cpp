@@ -351,8 +351,9 @@ void Dialog::Erhebungsende() {
 void Dialog::Speichern(bool unter) {
     if (!dateien_)
         return;
-    const std::string pfad =
-        unter || datei_.empty() ? ui_.DateiZumSpeichern(Dateivorschlag(erhebung_.brunnen)) : datei_;
+    // "Speichern unter…" proposes the survey's file where it has one.
+    const std::string vorschlag = datei_.empty() ? Dateivorschlag(erhebung_.brunnen) : datei_;
+    const std::string pfad = unter || datei_.empty() ? ui_.DateiZumSpeichern(vorschlag) : datei_;
     if (pfad.empty())
         return;
     const std::string fehler = SpeichereBewertung(*dateien_, pfad, Stand());

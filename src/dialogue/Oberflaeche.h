@@ -95,8 +95,8 @@ public:
     virtual bool JaNeinFrage(std::string_view text, std::string_view titel) = 0;
 
     // File dialogs for a saved survey: the path chosen, empty when the user cancelled.
-    // Saving proposes the file name `vorschlag` and asks before an existing file is
-    // replaced.
+    // Saving proposes `vorschlag` (a file name, or a whole path) and asks before an
+    // existing file is replaced.
     virtual std::string DateiZumSpeichern(std::string_view vorschlag) = 0;
     virtual std::string DateiZumOeffnen() = 0;
 

@@ -134,7 +134,7 @@ TEST_F(Bewertung, StrgSFragtEinmalNachDerDateiUndSchreibtDannDieselbeWieder) {
     EXPECT_EQ(Gespeichert(datei)["antworten"].toArray()[1], 0);
     // "Speichern unter…" asks again; a cancelled dialog writes nothing.
     Klicke(Seite::Fragebogen1, SpeichernUnterName(Seite::Fragebogen1));
-    EXPECT_EQ(boxen.vorschlaege.size(), 2u);
+    EXPECT_EQ(boxen.vorschlaege, (std::vector<std::string>{"TB_3.quellwart", datei.toStdString()}));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"tb3.quellwart"});
     EXPECT_TRUE(boxen.gesehen.empty()) << boxen.Alle();
 }
