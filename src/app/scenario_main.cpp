@@ -62,7 +62,7 @@ quellwart::Jsondateien* ModellDateien() {
     static quellwart::QtJsondateien dateien;
     return &dateien;
 #elif defined(QUELLWART_DATEIMODUL)
-    static quellwart::Jsondateien* dateien = [] () -> quellwart::Jsondateien* {
+    static quellwart::Jsondateien* dateien = []() -> quellwart::Jsondateien* {
         const std::string pfad = EigenerOrdner() + QUELLWART_DATEIMODUL;
         void* modul = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!modul) {

@@ -113,10 +113,10 @@ private:
     bool beendet_ = false;
     Jsondateien* dateien_ = nullptr;
     std::string datei_;
-    bool laeuft_ = false;          // a survey runs: from its start or opening to its end
-    Bewertungsstand gemeldet_;     // the state last reported to beiAenderung
-    bool ungemeldet_ = false;      // the survey's start or opening is still to be reported
-    int klickTiefe_ = 0;           // clicks running, the outermost one included
+    bool laeuft_ = false;       // a survey runs: from its start or opening to its end
+    Bewertungsstand gemeldet_;  // the state last reported to beiAenderung
+    bool ungemeldet_ = false;   // the survey's start or opening is still to be reported
+    int klickTiefe_ = 0;        // clicks running, the outermost one included
 };
 
 }  // namespace quellwart

@@ -91,17 +91,17 @@ Seitenaufbau UebersichtsSeite() {
 Seitenaufbau AuswertungsSeite() {
     using namespace auswertung;
     Seitenaufbau a{Seite::Auswertung,
-            S(auswertung::Caption),
-            {
-                {Elementart::Label, S(Ueberschrift), S(UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
-                {Elementart::Label, S(Ergebnis), "", 0},
-                {Elementart::Knopf, S(KnopfUebersicht), S(CaptionUebersicht), 0},
-                {Elementart::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
-                {Elementart::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
-                {Elementart::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
-                {Elementart::Knopf, S(KnopfPdf), S(CaptionPdf), 0},
-                {Elementart::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
-            }};
+                   S(auswertung::Caption),
+                   {
+                       {Elementart::Label, S(Ueberschrift), S(UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
+                       {Elementart::Label, S(Ergebnis), "", 0},
+                       {Elementart::Knopf, S(KnopfUebersicht), S(CaptionUebersicht), 0},
+                       {Elementart::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
+                       {Elementart::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
+                       {Elementart::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
+                       {Elementart::Knopf, S(KnopfPdf), S(CaptionPdf), 0},
+                       {Elementart::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
+                   }};
     a.elemente.push_back(BrunnenzeilenLabel(a.seite));
     FuegeSpeichernAn(a);
     return a;

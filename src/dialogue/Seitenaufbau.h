@@ -27,9 +27,9 @@ struct Steuerelement {
     std::string text;  // caption ("" for lines)
     int frage = 0;     // question of a frame, its label and its options; 0 elsewhere
     Schrift schrift = Schrift::Standard;
-    bool sichtbar = true;  // visible at creation
+    bool sichtbar = true;   // visible at creation
     std::string kuerzel{};  // a button's keyboard shortcut ("Ctrl+S"); empty for none
-    bool ablage = false;   // a button that saves or opens the survey, set apart from the others
+    bool ablage = false;    // a button that saves or opens the survey, set apart from the others
 };
 
 struct Seitenaufbau {

@@ -25,7 +25,8 @@ bool IstIsoDatum(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !Ziffern(text, 0, 4, jahr) ||
         !Ziffern(text, 5, 2, monat) || !Ziffern(text, 8, 2, tag) || jahr < 1)
         return false;
-    const std::chrono::year_month_day datum{std::chrono::year(jahr), std::chrono::month(static_cast<unsigned>(monat)),
+    const std::chrono::year_month_day datum{std::chrono::year(jahr),
+                                            std::chrono::month(static_cast<unsigned>(monat)),
                                             std::chrono::day(static_cast<unsigned>(tag))};
     return datum.ok();
 }
@@ -44,8 +45,8 @@ std::string HeutigesDatum() {
     std::tm ortszeit{};
     localtime_r(&jetzt, &ortszeit);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", (ortszeit.tm_year + 1900) % 10000, ortszeit.tm_mon + 1,
-                  ortszeit.tm_mday);
+    std::snprintf(
+        text, sizeof text, "%04d-%02d-%02d", (ortszeit.tm_year + 1900) % 10000, ortszeit.tm_mon + 1, ortszeit.tm_mday);
     return text;
 }
 

@@ -21,10 +21,10 @@ public:
         bool frage = false;  // a Yes/No box
         bool ja = false;     // its reply (Yes)
     };
-    std::deque<bool> antworten;  // replies for the coming Yes/No boxes, in order
-    std::deque<std::string> dateien;  // paths for the coming file dialogs; none: cancel
+    std::deque<bool> antworten;            // replies for the coming Yes/No boxes, in order
+    std::deque<std::string> dateien;       // paths for the coming file dialogs; none: cancel
     std::vector<std::string> vorschlaege;  // the names proposed by the save dialogs
-    std::vector<Box> gesehen;    // every box so far, unless `merken` is false
+    std::vector<Box> gesehen;              // every box so far, unless `merken` is false
     bool merken = true;
     std::function<void(const Box&)> beiBox;
 

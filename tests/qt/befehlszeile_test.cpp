@@ -65,9 +65,13 @@ TEST_F(Befehlszeile, PdfMeldetJedenFehlerMitSeinemRueckgabewert) {
         int status;
         QString meldung;  // in the standard error
     } faelle[] = {
-        {"fehlerhafte Datei", {"--pdf", Pfad("neu.pdf"), Pfad("sieben.quellwart")}, 2,
+        {"fehlerhafte Datei",
+         {"--pdf", Pfad("neu.pdf"), Pfad("sieben.quellwart")},
+         2,
          "Frage 12: 7 ist keine gültige Antwort"},
-        {"offene Frage", {"--pdf", Pfad("neu.pdf"), Pfad("offen.quellwart")}, 2,
+        {"offene Frage",
+         {"--pdf", Pfad("neu.pdf"), Pfad("offen.quellwart")},
+         2,
          "Beantworten Sie bitte alle Fragen auf dieser Seite! Die Frage 3 wurde noch nicht beantwortet!"},
         {"fehlende Datei", {"--pdf", Pfad("neu.pdf"), Pfad("fehlt.quellwart")}, 2, "Die Datei existiert nicht"},
         {"bestehende PDF bei einem Fehler", {"--pdf", Pfad("alt.pdf"), Pfad("offen.quellwart")}, 2, "Die Frage 3"},

@@ -107,7 +107,8 @@ TEST_F(Bewertung, DieFelderGehenMitDerErhebungUndAbbrechenLeertSie) {
     EXPECT_EQ(W<QDateEdit>(Seite::Start, start::DatumFeldName)->date(), QDate::currentDate());
 
     // Without a name and a date nothing is shown.
-    W<QDateEdit>(Seite::Start, start::DatumFeldName)->setDate(W<QDateEdit>(Seite::Start, start::DatumFeldName)->minimumDate());
+    W<QDateEdit>(Seite::Start, start::DatumFeldName)
+        ->setDate(W<QDateEdit>(Seite::Start, start::DatumFeldName)->minimumDate());
     EXPECT_EQ(e.brunnen.datum, "");
     AlleBeantworten();
     EXPECT_FALSE(W<QLabel>(Seite::Auswertung, BrunnenzeileName(Seite::Auswertung))->isVisible());

@@ -34,22 +34,24 @@ inline Lauf Starte(const QStringList& argumente, const QProcessEnvironment& umge
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(QUELLWART_PROGRAMM_BIN), argumente);
     p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            p.readAllStandardOutput(),
             p.readAllStandardError()};
 }
 
 // A survey file with these answers and fields.
-inline void SchreibeBewertung(const QString& datei, const std::vector<int>& antworten, const QJsonObject& brunnen = {}) {
+inline void SchreibeBewertung(const QString& datei,
+                              const std::vector<int>& antworten,
+                              const QJsonObject& brunnen = {}) {
     QJsonArray liste;
     for (const int a : antworten)
         liste.append(a);
     QFile f(datei);
     f.open(QIODevice::WriteOnly);
-    f.write(QJsonDocument(QJsonObject{{"format", "quellwart-bewertung"},
-                                      {"version", 1},
-                                      {"brunnen", brunnen},
-                                      {"antworten", liste}})
-                .toJson());
+    f.write(
+        QJsonDocument(
+            QJsonObject{{"format", "quellwart-bewertung"}, {"version", 1}, {"brunnen", brunnen}, {"antworten", liste}})
+            .toJson());
 }
 
 // A complete survey, as the user answers it: every question answered, the rules kept.

@@ -201,9 +201,12 @@ TEST_F(Wiederherstellen, EinNichtBeschreibbarerOrdnerSchaltetSieMitEinerMeldungA
         innerer.setProcessEnvironment(umgebung);
         innerer.setProcessChannelMode(QProcess::MergedChannels);
         innerer.start("unshare",
-                      {"-rm", "sh", "-c",
+                      {"-rm",
+                       "sh",
+                       "-c",
                        "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"",
-                       mount, QCoreApplication::applicationFilePath(),
+                       mount,
+                       QCoreApplication::applicationFilePath(),
                        "--gtest_filter=Wiederherstellen.EinNichtBeschreibbarerOrdnerSchaltetSieMitEinerMeldungAus"});
         ASSERT_TRUE(innerer.waitForFinished(60000));
         const QByteArray ausgabe = innerer.readAll();
@@ -240,7 +243,8 @@ TEST_F(Wiederherstellen, EinNichtBeschreibbarerOrdnerSchaltetSieMitEinerMeldungA
     EXPECT_EQ(f.readAll(), "alt\n");
     // The report without a window cannot write its PDF there either: exit code 1.
     SchreibeBewertung(QDir::temp().filePath("quellwart-voll-%1.quellwart").arg(getpid()), VollstaendigeAntworten);
-    const Lauf lauf = Starte({"--pdf", mount + "/alt.quellwart", QDir::temp().filePath("quellwart-voll-%1.quellwart").arg(getpid())});
+    const Lauf lauf =
+        Starte({"--pdf", mount + "/alt.quellwart", QDir::temp().filePath("quellwart-voll-%1.quellwart").arg(getpid())});
     QFile::remove(QDir::temp().filePath("quellwart-voll-%1.quellwart").arg(getpid()));
     EXPECT_EQ(lauf.status, 1) << lauf.fehler.toStdString();
     f.seek(0);

@@ -75,8 +75,8 @@ QJsonArray Gewaehlt(const Antworten& a, int fragebogen) {
 
 TEST_P(Bewertungsdateien, ZufaelligeStaendeKommenUnveraendertZurueck) {
     std::mt19937 zufall(20261225);
-    const std::vector<std::string> texte = {"", "TB 3", "Wiesental", "Brunnen „Süd“ \\ \"alt\"", "Zeile 1\nZeile 2",
-                                            "Ölmühle/Weg 7", "Ann-Kathrin Weiß"};
+    const std::vector<std::string> texte = {
+        "", "TB 3", "Wiesental", "Brunnen „Süd“ \\ \"alt\"", "Zeile 1\nZeile 2", "Ölmühle/Weg 7", "Ann-Kathrin Weiß"};
     const auto text = [&] { return texte[zufall() % texte.size()]; };
     // The first states give each question every code it can hold, the others are random.
     std::vector<Bewertungsstand> staende(12);
@@ -84,8 +84,8 @@ TEST_P(Bewertungsdateien, ZufaelligeStaendeKommenUnveraendertZurueck) {
         auto& s = staende[k];
         for (int q = ErsteFrage; q <= LetzteFrage; ++q) {
             const auto codes = Codes(q);
-            s.antworten[q] = k < 8 ? codes[(k + static_cast<std::size_t>(q)) % codes.size()]
-                                   : codes[zufall() % codes.size()];
+            s.antworten[q] =
+                k < 8 ? codes[(k + static_cast<std::size_t>(q)) % codes.size()] : codes[zufall() % codes.size()];
         }
         const char* daten[] = {"", "2026-12-25", "2024-02-29", "1999-01-01", "9999-12-31"};
         s.brunnen = {text(), text(), text(), daten[k % std::size(daten)]};
@@ -97,7 +97,8 @@ TEST_P(Bewertungsdateien, ZufaelligeStaendeKommenUnveraendertZurueck) {
                                    {"brunnen", Brunnen(staende[k].brunnen)},
                                    {"antworten", Liste(staende[k].antworten)},
                                    {"unbekannt", "wird übergangen"}};
-        const std::string a = Datei("a" + std::to_string(k) + ".quellwart", QJsonDocument(dokument).toJson().toStdString());
+        const std::string a =
+            Datei("a" + std::to_string(k) + ".quellwart", QJsonDocument(dokument).toJson().toStdString());
         const std::string b = ordner + "/b" + std::to_string(k) + ".quellwart";
         erste += "open " + a + "\ndump\nsave " + b + "\nclose frmFragebogen1\n";
         zweite += "open " + b + "\ndump\nclose frmFragebogen1\n";
@@ -165,29 +166,46 @@ TEST_P(Bewertungsdateien, FeindlicheDateienWerdenMitGrundAbgelehntUndAendernNich
         {"kein-json", "Brunnen TB 3: alles gut", "Die Datei ist kein gültiges JSON (Fehler bei Byte "},
         {"leer", "", "Die Datei ist kein gültiges JSON (Fehler bei Byte "},
         {"liste", "[1, 2, 3]", "Die Datei enthält kein JSON-Objekt"},
-        {"ohne-format", R"({"version":1})", "Die Datei ist keine Brunnenbewertung (die Formatangabe „quellwart-bewertung“ fehlt)"},
-        {"anderes-format", R"({"format":"tabelle","version":1})", "Die Datei hat das Format „tabelle“, nicht „quellwart-bewertung“"},
-        {"neuere-version", R"({"format":"quellwart-bewertung","version":2,"antworten":[]})",
+        {"ohne-format",
+         R"({"version":1})",
+         "Die Datei ist keine Brunnenbewertung (die Formatangabe „quellwart-bewertung“ fehlt)"},
+        {"anderes-format",
+         R"({"format":"tabelle","version":1})",
+         "Die Datei hat das Format „tabelle“, nicht „quellwart-bewertung“"},
+        {"neuere-version",
+         R"({"format":"quellwart-bewertung","version":2,"antworten":[]})",
          "Die Datei wurde von einer neueren Programmversion geschrieben (Dateiversion 2); dieses Programm liest Dateien bis Version 1"},
-        {"version-als-text", R"({"format":"quellwart-bewertung","version":"1"})", "Die Versionsangabe der Datei fehlt oder ist ungültig"},
+        {"version-als-text",
+         R"({"format":"quellwart-bewertung","version":"1"})",
+         "Die Versionsangabe der Datei fehlt oder ist ungültig"},
         {"ohne-antworten", dokument(R"("brunnen":{})"), "Die Antworten („antworten“) fehlen oder sind keine Liste"},
         {"38-antworten", dokument(R"("antworten":)" + antworten("", 38)), "Die Datei enthält 38 Antworten statt 39"},
         {"40-antworten", dokument(R"("antworten":)" + antworten("", 40)), "Die Datei enthält 40 Antworten statt 39"},
         {"code-7", dokument(R"("antworten":)" + antworten("7")), "Frage 1: 7 ist keine gültige Antwort"},
-        {"code-8-wo-nicht-moeglich", dokument(R"("antworten":)" + antworten("8")), "Frage 1: 8 ist keine gültige Antwort"},
+        {"code-8-wo-nicht-moeglich",
+         dokument(R"("antworten":)" + antworten("8")),
+         "Frage 1: 8 ist keine gültige Antwort"},
         {"code-als-text", dokument(R"("antworten":)" + antworten(R"("1")")), "Frage 1: „1“ ist keine gültige Antwort"},
         {"code-gebrochen", dokument(R"("antworten":)" + antworten("1.5")), "Frage 1: 1.5 ist keine gültige Antwort"},
         {"code-negativ", dokument(R"("antworten":)" + antworten("-1")), "Frage 1: -1 ist keine gültige Antwort"},
-        {"feld-als-zahl", dokument(R"("brunnen":{"standort":5},"antworten":)" + antworten("")),
+        {"feld-als-zahl",
+         dokument(R"("brunnen":{"standort":5},"antworten":)" + antworten("")),
          "„brunnen.standort“ ist kein Text, sondern 5"},
         {"brunnen-als-text", dokument(R"("brunnen":"TB 3","antworten":)" + antworten("")), "„brunnen“ ist kein Objekt"},
-        {"datum-ungueltig", dokument(R"("brunnen":{"datum":"2026-02-30"},"antworten":)" + antworten("")),
+        {"datum-ungueltig",
+         dokument(R"("brunnen":{"datum":"2026-02-30"},"antworten":)" + antworten("")),
          "„brunnen.datum“: „2026-02-30“ ist kein gültiges Datum der Form JJJJ-MM-TT"},
-        {"datum-deutsch", dokument(R"("brunnen":{"datum":"25.12.2026"},"antworten":)" + antworten("")),
+        {"datum-deutsch",
+         dokument(R"("brunnen":{"datum":"25.12.2026"},"antworten":)" + antworten("")),
          "„brunnen.datum“: „25.12.2026“ ist kein gültiges Datum der Form JJJJ-MM-TT"},
-        {"riesig", dokument(R"("x":")" + std::string(2 << 20, 'x') + R"(","antworten":)" + antworten("")),
+        {"riesig",
+         dokument(R"("x":")" + std::string(2 << 20, 'x') + R"(","antworten":)" + antworten("")),
          "Die Datei ist zu groß (höchstens 1024 KiB)"},
-        {"kein-utf8", dokument(R"("brunnen":{"bezeichnung":"TB )" "\xff" R"("},"antworten":)" + antworten("")),
+        {"kein-utf8",
+         dokument(R"("brunnen":{"bezeichnung":"TB )"
+                  "\xff"
+                  R"("},"antworten":)" +
+                  antworten("")),
          "Die Datei ist kein gültiger UTF-8-Text (Byte "},
         {"ordner", "", "Das ist ein Ordner, keine Datei"},
         {"fehlt", "", "Die Datei existiert nicht"},

@@ -176,8 +176,7 @@ private:
             s.art = wort == "save" ? Schritt::Schrittart::Speichern : Schritt::Schrittart::Oeffnen;
             s.element = Dateiname(worte_[1]);
         } else {
-            return Fehler("unknown step keyword " + wort +
-                          " (steps are click, close, reply, dump, save and open)");
+            return Fehler("unknown step keyword " + wort + " (steps are click, close, reply, dump, save and open)");
         }
         schritte_.push_back(std::move(s));
         return true;

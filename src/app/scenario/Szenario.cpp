@@ -322,9 +322,9 @@ private:
 
     void Dateiereignis(std::string_view art, std::string_view datei) {
         const Brunnendaten& b = erhebung_.brunnen;
-        aus_ << "{\"event\":\"" << art << "\",\"file\":" << Json{datei} << ",\"brunnen\":{\"bezeichnung\":"
-             << Json{b.bezeichnung} << ",\"standort\":" << Json{b.standort} << ",\"bearbeiter\":"
-             << Json{b.bearbeiter} << ",\"datum\":" << Json{b.datum} << "}}";
+        aus_ << "{\"event\":\"" << art << "\",\"file\":" << Json{datei}
+             << ",\"brunnen\":{\"bezeichnung\":" << Json{b.bezeichnung} << ",\"standort\":" << Json{b.standort}
+             << ",\"bearbeiter\":" << Json{b.bearbeiter} << ",\"datum\":" << Json{b.datum} << "}}";
         aus_.Zeilenende();
     }
 

@@ -195,8 +195,10 @@ void MerkeOrdner(const QString& datei) { LetzterOrdner() = QFileInfo(datei).abso
 std::string QtOberflaeche::DateiZumSpeichern(std::string_view vorschlag) {
     if (waehleDatei)
         return waehleDatei(true, vorschlag);
-    QFileDialog dialog(Vorderstes(), QStringLiteral("Brunnenbewertung speichern"),
-                       QDir(Dateiordner()).filePath(Q(vorschlag)), Dateifilter());
+    QFileDialog dialog(Vorderstes(),
+                       QStringLiteral("Brunnenbewertung speichern"),
+                       QDir(Dateiordner()).filePath(Q(vorschlag)),
+                       Dateifilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("quellwart"));

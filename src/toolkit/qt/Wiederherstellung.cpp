@@ -83,8 +83,8 @@ std::optional<Wiederherstellung::Angebot> Wiederherstellung::Angebotene() {
     if (!lock_)
         return std::nullopt;
     const QDir ordner(ordner_);
-    const QFileInfoList dateien = ordner.entryInfoList({QStringLiteral("*") + QLatin1String(Endung)},
-                                                       QDir::Files | QDir::Hidden, QDir::Time);
+    const QFileInfoList dateien =
+        ordner.entryInfoList({QStringLiteral("*") + QLatin1String(Endung)}, QDir::Files | QDir::Hidden, QDir::Time);
     for (const QFileInfo& info : dateien) {  // newest first
         const QString datei = info.absoluteFilePath();
         if (datei == QFileInfo(datei_).absoluteFilePath())
@@ -150,7 +150,8 @@ void Wiederherstellung::Schreibe() {
             // Said on the user-interface thread, once.
             const QString grund = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden (%2)")
                                       .arg(QString::fromStdString(ziel), QString::fromStdString(fehler));
-            QMetaObject::invokeMethod(&kontext_, [this, grund] { Abschalten(grund); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &kontext_, [this, grund] { Abschalten(grund); }, Qt::QueuedConnection);
         }
         signal_.notify_all();
     }

@@ -111,7 +111,7 @@ std::string QtJsondateien::Lies(const std::string& pfad, std::size_t hoechstens,
     QFile datei(name);
     if (!datei.open(QIODevice::ReadOnly))
         return datei.error() == QFileDevice::PermissionsError ? "Keine Berechtigung, die Datei zu lesen"
-                                                               : "Die Datei kann nicht gelesen werden";
+                                                              : "Die Datei kann nicht gelesen werden";
     // A file that grows meanwhile is read no further than the limit.
     const QByteArray inhalt = datei.read(static_cast<qint64>(hoechstens) + 1);
     if (datei.error() != QFileDevice::NoError)
