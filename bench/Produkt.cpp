@@ -1,6 +1,7 @@
 #include "Produkt.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "dialogue/Dialog.h"
@@ -8,6 +9,8 @@
 #include "model/Antworten.h"
 #include "toolkit/qt/QtDrucker.h"
 #include "toolkit/qt/QtOberflaeche.h"
+#include "toolkit/qt/Wiederherstellung.h"
+#include "toolkit/qt/datei/QtJsondateien.h"
 
 // Where the print flow is a part of its own in front of the Qt print system, the program
 // is put together with it, as its main function does.
@@ -48,10 +51,20 @@ struct Produkt::Teile {
 #endif
     quellwart::Dialog dialog{erhebung, ui, drucker};
     quellwart::Auswertungsseiten auswertung{dialog};
+    // Recovery after a crash as the program has it, written into a folder of its own.
+    QTemporaryDir zustand;
+    quellwart::QtJsondateien dateien;
+    quellwart::Wiederherstellung sicherung{dateien, zustand.path()};
 };
 
 Produkt::Produkt(const QString& pdfDatei) : teile_(std::make_unique<Teile>()) {
     druckbar_ = DruckeInDatei(teile_->drucksystem, pdfDatei);
+    teile_->dialog.beiAenderung = [t = teile_.get()](const quellwart::Bewertungsstand* stand) {
+        if (stand)
+            t->sicherung.Geaendert(*stand);
+        else
+            t->sicherung.Beendet();
+    };
 }
 
 Produkt::~Produkt() = default;

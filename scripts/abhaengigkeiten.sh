@@ -30,6 +30,8 @@ pakete=(
     # dpkg-buildflags, lintian)
     desktop-file-utils
     appstream
+    shared-mime-info
+    man-db
     dpkg-dev
     file
     lintian

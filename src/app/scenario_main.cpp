@@ -8,6 +8,7 @@
 #include "testsupport/qt/QtBedienung.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Uebersetzung.h"
+#include "toolkit/qt/datei/QtJsondateien.h"
 #endif
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 #ifdef QUELLWART_QT_LAEUFER
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
@@ -26,23 +28,56 @@
 namespace {
 
 #ifdef QUELLWART_QT_LAEUFER
+// The folder of this program, with its final "/"; empty when it cannot be found.
+std::string EigenerOrdner() {
+    char selbst[PATH_MAX];
+    const ssize_t laenge = readlink("/proc/self/exe", selbst, sizeof selbst - 1);
+    if (laenge <= 0)
+        return {};
+    const std::string pfad(selbst, static_cast<std::size_t>(laenge));
+    return pfad.substr(0, pfad.rfind('/') + 1);
+}
+
 // Runs the runner with the Qt back end, which lies beside this program, with the same
 // arguments; returns only when it cannot be run.
 int SpieleMitQt(char** argv) {
-    char selbst[PATH_MAX];
-    const ssize_t laenge = readlink("/proc/self/exe", selbst, sizeof selbst - 1);
-    if (laenge <= 0) {
+    std::string pfad = EigenerOrdner();
+    if (pfad.empty()) {
         std::cerr << "quellwart-scenario: cannot find its own folder: " << std::strerror(errno) << "\n";
         return 2;
     }
-    std::string pfad(selbst, static_cast<std::size_t>(laenge));
-    pfad = pfad.substr(0, pfad.rfind('/') + 1) + QUELLWART_QT_LAEUFER;
+    pfad += QUELLWART_QT_LAEUFER;
     argv[0] = pfad.data();
     execv(pfad.c_str(), argv);
     std::cerr << "quellwart-scenario: cannot run " << pfad << ": " << std::strerror(errno) << "\n";
     return 2;
 }
 #endif
+
+// The survey files: Qt's JSON classes. Without Qt linked in (the model back end), they
+// come from a module beside this program, loaded when a scenario first saves or opens a
+// survey, so that the runner starts without loading Qt.
+quellwart::Jsondateien* ModellDateien() {
+#if defined(QUELLWART_MIT_QT)
+    static quellwart::QtJsondateien dateien;
+    return &dateien;
+#elif defined(QUELLWART_DATEIMODUL)
+    static quellwart::Jsondateien* dateien = []() -> quellwart::Jsondateien* {
+        const std::string pfad = EigenerOrdner() + QUELLWART_DATEIMODUL;
+        void* modul = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!modul) {
+            std::cerr << "quellwart-scenario: cannot load " << pfad << ": " << dlerror() << "\n";
+            return nullptr;
+        }
+        using Fabrik = quellwart::Jsondateien* (*)();
+        auto fabrik = reinterpret_cast<Fabrik>(dlsym(modul, "quellwart_jsondateien"));
+        return fabrik ? fabrik() : nullptr;
+    }();
+    return dateien;
+#else
+    return nullptr;
+#endif
+}
 
 #ifdef QUELLWART_MIT_QT
 // The offscreen platform reports every window operation it cannot carry out (raising,
@@ -82,7 +117,8 @@ int main(int argc, char** argv) {
                 spiel(ui, ui);
             },
             std::cout,
-            std::cerr);
+            std::cerr,
+            ModellDateien);
     }
 #ifdef QUELLWART_MIT_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -99,7 +135,8 @@ int main(int argc, char** argv) {
             spiel(ui, bedienung);
         },
         std::cout,
-        std::cerr);
+        std::cerr,
+        ModellDateien);
 #elif defined(QUELLWART_QT_LAEUFER)
     std::cout.flush();
     return SpieleMitQt(argv);

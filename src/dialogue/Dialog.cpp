@@ -30,7 +30,10 @@ Dialog::Dialog(Erhebung& erhebung, Oberflaeche& oberflaeche, Drucker& drucker)
 
 Dialog::~Dialog() { ui_.SetzeEmpfaenger(nullptr); }
 
-void Dialog::ProgrammStart() { Zeige(Seite::Start); }
+void Dialog::ProgrammStart() {
+    erhebung_.brunnen = NeueBrunnendaten(heute ? heute() : std::string());
+    Zeige(Seite::Start);
+}
 
 void Dialog::Behandle(Seite seite, Seitenbehandlung& behandlung) {
     std::erase_if(behandlungen_, [seite](const auto& eintrag) { return eintrag.first == seite; });
@@ -98,22 +101,44 @@ bool Dialog::JaNein(std::string_view text, std::string_view titel) { return ui_.
 void Dialog::Laden(Seite seite) {
     if (IstFragebogen(seite)) {
         FragebogenLaden(FragebogenNummer(seite));
+    } else if (seite == Seite::Start) {
+        StartseiteFuellen();
     } else if (seite == Seite::Antwortenuebersicht) {
         UebersichtLaden();
+        ZeigeBrunnenzeile(seite);
     } else if (Seitenbehandlung* behandlung = BehandlungVon(seite)) {
         behandlung->Laden(*umfeld_);
+        if (seite == Seite::Auswertung)
+            ZeigeBrunnenzeile(seite);
     }
 }
 
 void Dialog::Klick(Seite seite, std::string_view element) {
+    // A rule that chooses an option runs its click nested inside this one: a change is
+    // reported once, when the outermost click is done.
+    ++klickTiefe_;
+    Bediene(seite, element);
+    if (--klickTiefe_ == 0)
+        MeldeAenderung();
+}
+
+void Dialog::Bediene(Seite seite, std::string_view element) {
     if (beendet_)
         return;
+    if (seite != Seite::Start && seite != Seite::Ausdruck) {
+        if (element == SpeichernName(seite) || element == SpeichernUnterName(seite)) {
+            Speichern(element == SpeichernUnterName(seite));
+            return;
+        }
+    }
     switch (seite) {
     case Seite::Start:
         if (element == start::KnopfStartName)
             StartAktion();
         if (element == start::KnopfEndeName)
             Ende();
+        if (element == start::KnopfOeffnenName)
+            OeffnenAktion();
         return;
     case Seite::Antwortenuebersicht:
         if (element == uebersicht::Knopf)
@@ -154,6 +179,21 @@ void Dialog::Klick(Seite seite, std::string_view element) {
         WendeEingaberegelAn(*this, *ort);
 }
 
+void Dialog::Eingabe(Seite seite, std::string_view element, std::string_view text) {
+    if (beendet_ || seite != Seite::Start)
+        return;
+    Brunnendaten& b = erhebung_.brunnen;
+    if (element == start::BrunnenFeldName)
+        b.bezeichnung = text;
+    else if (element == start::StandortFeldName)
+        b.standort = text;
+    else if (element == start::BearbeiterFeldName)
+        b.bearbeiter = text;
+    else if (element == start::DatumFeldName)
+        b.datum = IstIsoDatum(text) ? std::string(text) : std::string();
+    MeldeAenderung();
+}
+
 void Dialog::Schliessen(Seite seite) {
     if (beendet_)
         return;
@@ -183,21 +223,32 @@ void Dialog::StartAktion() {
     SetzeZurueckFuerStart(erhebung_);
     Zeige(Seite::Fragebogen1);
     Verberge(Seite::Start);
+    datei_.clear();
+    laeuft_ = true;
+    ungemeldet_ = true;
 }
 
 void Dialog::Ende() {
+    Erhebungsende();
     Verwerfe(Seite::Start);
     beendet_ = true;
     ui_.ProgrammBeenden();
 }
 
+namespace {
+// The message about the open question.
+std::string Unbeantwortet(int frage) {
+    std::string text(texte::UnbeantwortetVor);
+    text += std::to_string(frage);
+    text += texte::UnbeantwortetNach;
+    return text;
+}
+}  // namespace
+
 Vollstaendigkeit Dialog::PruefeVollstaendigkeit(int erste, int letzte) {
     for (int frage = erste; frage <= letzte; ++frage) {
         if (erhebung_.antworten[frage] == Offen) {
-            std::string text(texte::UnbeantwortetVor);
-            text += std::to_string(frage);
-            text += texte::UnbeantwortetNach;
-            Meldung(text, texte::TitelAchtung);
+            Meldung(Unbeantwortet(frage), texte::TitelAchtung);
             // The user goes on where the message points.
             ui_.Fokussiere(SeiteVonFragebogen(FragebogenVonFrage(frage)), FrameName(frage));
             return Vollstaendigkeit::OffeneFrage;
@@ -255,7 +306,129 @@ void Dialog::Abbrechen() {
     Verwerfe(Seite::Auswertung);
     Verwerfe(Seite::Antwortenuebersicht);
     Verwerfe(Seite::Ausdruck);
+    // "alle Daten gelöscht": the well's fields too, and the link to the survey's file.
+    erhebung_.brunnen = NeueBrunnendaten(heute ? heute() : std::string());
+    StartseiteFuellen();
+    datei_.clear();
+    Erhebungsende();
     Zeige(Seite::Start);
+}
+
+// ---- keeping a survey ---------------------------------------------------------------
+
+void Dialog::StartseiteFuellen() {
+    if (!ui_.Existiert(Seite::Start))
+        return;
+    const Brunnendaten& b = erhebung_.brunnen;
+    ui_.SetzeText(Seite::Start, start::BrunnenFeldName, b.bezeichnung);
+    ui_.SetzeText(Seite::Start, start::StandortFeldName, b.standort);
+    ui_.SetzeText(Seite::Start, start::BearbeiterFeldName, b.bearbeiter);
+    ui_.SetzeText(Seite::Start, start::DatumFeldName, b.datum);
+}
+
+void Dialog::ZeigeBrunnenzeile(Seite seite) {
+    const std::string zeile = Brunnenzeile(erhebung_.brunnen);
+    const std::string name = BrunnenzeileName(seite);
+    ui_.SetzeText(seite, name, zeile);
+    ui_.SetzeElementSichtbar(seite, name, !zeile.empty());
+}
+
+void Dialog::MeldeAenderung() {
+    if (!laeuft_ || !beiAenderung)
+        return;
+    if (!ungemeldet_ && erhebung_.antworten == gemeldet_.antworten && erhebung_.brunnen == gemeldet_.brunnen)
+        return;
+    ungemeldet_ = false;
+    gemeldet_ = Stand();
+    beiAenderung(&gemeldet_);
+}
+
+void Dialog::Erhebungsende() {
+    const bool lief = laeuft_;
+    laeuft_ = false;
+    if (lief && beiAenderung)
+        beiAenderung(nullptr);
+}
+
+void Dialog::Speichern(bool unter) {
+    if (!dateien_)
+        return;
+    // "Speichern unter…" proposes the survey's file where it has one.
+    const std::string vorschlag = datei_.empty() ? Dateivorschlag(erhebung_.brunnen) : datei_;
+    const std::string pfad = unter || datei_.empty() ? ui_.DateiZumSpeichern(vorschlag) : datei_;
+    if (pfad.empty())
+        return;
+    const std::string fehler = SpeichereBewertung(*dateien_, pfad, Stand());
+    if (!fehler.empty()) {
+        Meldung(fehler, texte::TitelAchtung);
+        return;
+    }
+    datei_ = pfad;
+}
+
+void Dialog::OeffnenAktion() {
+    if (!dateien_)
+        return;
+    const std::string pfad = ui_.DateiZumOeffnen();
+    if (!pfad.empty())
+        Oeffne(pfad);
+}
+
+bool Dialog::Oeffne(const std::string& pfad) {
+    if (!dateien_)
+        return false;
+    Bewertungsstand stand;
+    const std::string fehler = OeffneBewertung(*dateien_, pfad, stand);
+    if (!fehler.empty()) {
+        Meldung(fehler, texte::TitelAchtung);
+        return false;
+    }
+    Uebernimm(stand);
+    datei_ = pfad;
+    return true;
+}
+
+void Dialog::Uebernimm(const Bewertungsstand& stand) {
+    // Whatever is left of an earlier survey goes, as at a start after cancelling.
+    for (int p = 1; p <= 8; ++p)
+        Verwerfe(SeiteVonFragebogen(p));
+    Verwerfe(Seite::Auswertung);
+    Verwerfe(Seite::Antwortenuebersicht);
+    Verwerfe(Seite::Ausdruck);
+    SetzeZurueckFuerStart(erhebung_);
+    erhebung_.antworten = stand.antworten;
+    erhebung_.brunnen = stand.brunnen;
+    StartseiteFuellen();
+    // Every saved answer chosen on its page, without its entry rule: the saved state is
+    // taken as it is.
+    for (int q = ErsteFrage; q <= LetzteFrage; ++q) {
+        const Code code = stand.antworten[q];
+        if (code == Offen || code == Entfaellt)
+            continue;
+        const Seite seite = SeiteVonFragebogen(FragebogenVonFrage(q));
+        Benutze(seite);
+        ui_.ZeigeGewaehlt(seite, OptionMitCode(q, code));
+    }
+    Zeige(Seite::Fragebogen1);
+    Verberge(Seite::Start);
+    datei_.clear();
+    laeuft_ = true;
+    ungemeldet_ = true;
+    MeldeAenderung();
+}
+
+bool Dialog::Auswerten() {
+    for (int frage = ErsteFrage; frage <= LetzteFrage; ++frage) {
+        if (erhebung_.antworten[frage] == Offen) {
+            Meldung(Unbeantwortet(frage), texte::TitelAchtung);
+            return false;
+        }
+    }
+    Zeige(Seite::Auswertung);
+    Zeige(Seite::Antwortenuebersicht);
+    for (int p = 1; p <= 8; ++p)
+        Verberge(SeiteVonFragebogen(p));
+    return true;
 }
 
 }  // namespace quellwart

@@ -4,12 +4,15 @@
 // every click and load event to its handler.
 
 #include <memory>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "model/Antworten.h"
+#include "model/Bewertungsdatei.h"
 #include "model/Frageoperationen.h"
 #include "model/Katalog.h"
 #include "schnittstellen/Drucker.h"
@@ -43,6 +46,7 @@ public:
     void Laden(Seite seite) override;
     void Klick(Seite seite, std::string_view element) override;
     void Schliessen(Seite seite) override;
+    void Eingabe(Seite seite, std::string_view element, std::string_view text) override;
 
     // Page terms. Using an absent page creates it (hidden) with its load action.
     void Benutze(Seite seite);
@@ -72,7 +76,33 @@ public:
     // page is shown.
     void Abbrechen();
 
+    // ---- keeping a survey ----------------------------------------------------------
+    // Files are read and written through `dateien`; without it nothing is saved or opened.
+    void SetzeJsondateien(Jsondateien* dateien) { dateien_ = dateien; }
+    // Today's date (yyyy-mm-dd), the date field's default; the local date unless set.
+    std::function<std::string()> heute = HeutigesDatum;
+    // Called after each change of a running survey (its start, an answer stored, opening)
+    // with its state, and with nullptr when the survey ends ("Ja" to cancelling, the end
+    // of the program).
+    std::function<void(const Bewertungsstand* stand)> beiAenderung;
+
+    // What a file keeps of the survey now.
+    Bewertungsstand Stand() const { return {erhebung_.antworten, erhebung_.brunnen}; }
+    // Opens the file from the start page: on a fault the user is told and nothing
+    // changes; false then.
+    bool Oeffne(const std::string& pfad);
+    // Takes a saved survey as opening a file does: questionnaire 1 is shown with every
+    // saved answer chosen on its page and the fields filled; no entry rule runs.
+    void Uebernimm(const Bewertungsstand& stand);
+    // The file the survey was last saved to or opened from; empty when none.
+    const std::string& Datei() const { return datei_; }
+    // Opens the evaluation page for a survey taken over, as the evaluation button of
+    // questionnaire 8 does, after checking every question; false (after telling the user
+    // of the first open question) when one is open.
+    bool Auswerten();
+
 private:
+    void Bediene(Seite seite, std::string_view element);
     void StartAktion();
     void Ende();
     void Weiter(int fragebogen);
@@ -82,6 +112,13 @@ private:
     void FragebogenLaden(int fragebogen);
     void UebersichtLaden();
     Seitenbehandlung* BehandlungVon(Seite seite) const;
+    void StartseiteFuellen();
+    void ZeigeBrunnenzeile(Seite seite);
+    void Speichern(bool unter);
+    void OeffnenAktion();
+    // Reports a change of the running survey to beiAenderung.
+    void MeldeAenderung();
+    void Erhebungsende();
 
     Erhebung& erhebung_;
     Oberflaeche& ui_;
@@ -90,6 +127,12 @@ private:
     // What the evaluation and print pages may use of the dialogue; built once.
     std::unique_ptr<Auswertungsumfeld> umfeld_;
     std::vector<std::pair<Seite, Seitenbehandlung*>> behandlungen_;
+    Jsondateien* dateien_ = nullptr;
+    std::string datei_;
+    bool laeuft_ = false;       // a survey runs: from its start or opening to its end
+    Bewertungsstand gemeldet_;  // the state last reported to beiAenderung
+    bool ungemeldet_ = false;   // the survey's start or opening is still to be reported
+    int klickTiefe_ = 0;        // clicks running, the outermost one included
 };
 
 }  // namespace quellwart

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Brunnendaten.h"
+
 namespace quellwart {
 
 using Code = std::uint8_t;
@@ -38,11 +40,12 @@ private:
     std::array<Code, LetzteFrage + 1> werte_{};  // index 0 unused
 };
 
-// The whole state of a survey: the answers and the two result texts.
+// The whole state of a survey: the answers, the two result texts and the well's fields.
 struct Erhebung {
     Antworten antworten;
     std::string beschreibung;  // `Beschreibung`
     std::string massnahmen;    // `Massnahmen`
+    Brunnendaten brunnen;      // entered on the start page; the start action keeps them
 };
 
 // The resets of the start action: all answers open, both texts empty.

@@ -461,4 +461,33 @@ std::span<const KnopfEintrag> FragebogenKnoepfe(int nummer) {
     return knoepfe[static_cast<std::size_t>(nummer)];
 }
 
+namespace {
+// The part of a save button's name that names its page.
+std::string Seitenkennung(Seite seite) {
+    if (IstFragebogen(seite))
+        return "Form" + std::to_string(FragebogenNummer(seite));
+    if (seite == Seite::Auswertung)
+        return "Auswertung";
+    if (seite == Seite::Antwortenuebersicht)
+        return "Übersicht";
+    return {};
+}
+}  // namespace
+
+std::string SpeichernName(Seite seite) {
+    const std::string kennung = Seitenkennung(seite);
+    return kennung.empty() ? kennung : "cmdSpeichern" + kennung;
+}
+
+std::string SpeichernUnterName(Seite seite) {
+    const std::string kennung = Seitenkennung(seite);
+    return kennung.empty() ? kennung : "cmdSpeichernUnter" + kennung;
+}
+
+std::string BrunnenzeileName(Seite seite) {
+    if (seite != Seite::Auswertung && seite != Seite::Antwortenuebersicht)
+        return {};
+    return "lblBrunnen" + Seitenkennung(seite);
+}
+
 }  // namespace quellwart

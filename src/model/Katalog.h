@@ -108,6 +108,40 @@ inline constexpr std::string_view Autor =
 inline constexpr std::string_view Haftung = "(für getroffene Entscheidungen wird keine Haftung übernommen)";
 inline constexpr std::string_view KnopfStart = "&Start";
 inline constexpr std::string_view KnopfEnde = "&Beenden";
+
+// The well's fields (a label and its entry field each) and the button that opens a
+// saved survey.
+inline constexpr std::string_view BrunnenLabelName = "lblBrunnen";
+inline constexpr std::string_view BrunnenFeldName = "txtBrunnen";
+inline constexpr std::string_view StandortLabelName = "lblStandort";
+inline constexpr std::string_view StandortFeldName = "txtStandort";
+inline constexpr std::string_view BearbeiterLabelName = "lblBearbeiter";
+inline constexpr std::string_view BearbeiterFeldName = "txtBearbeiter";
+inline constexpr std::string_view DatumLabelName = "lblDatum";
+inline constexpr std::string_view DatumFeldName = "dtpDatum";
+inline constexpr std::string_view KnopfOeffnenName = "cmdÖffnen";
+
+inline constexpr std::string_view Brunnen = "Brunnen";
+inline constexpr std::string_view Standort = "Standort";
+inline constexpr std::string_view Bearbeiter = "Bearbeitet von";
+inline constexpr std::string_view Datum = "Datum";
+inline constexpr std::string_view KnopfOeffnen = "Öffnen…";
+inline constexpr std::string_view KuerzelOeffnen = "Ctrl+O";
 }  // namespace start
+
+// The two buttons that save the survey, on every questionnaire, the summary page and the
+// evaluation page, and the label that names the well on the last two.
+namespace ablage {
+inline constexpr std::string_view Speichern = "Speichern";
+inline constexpr std::string_view SpeichernUnter = "Speichern unter…";
+inline constexpr std::string_view KuerzelSpeichern = "Ctrl+S";
+}  // namespace ablage
+// `cmdSpeichernForm3`, `cmdSpeichernAuswertung`, `cmdSpeichernÜbersicht`; empty for a page
+// without them.
+std::string SpeichernName(Seite seite);
+// `cmdSpeichernUnterForm3`, `cmdSpeichernUnterAuswertung`, `cmdSpeichernUnterÜbersicht`.
+std::string SpeichernUnterName(Seite seite);
+// `lblBrunnenAuswertung`, `lblBrunnenÜbersicht`; empty for other pages.
+std::string BrunnenzeileName(Seite seite);
 
 }  // namespace quellwart

@@ -26,6 +26,8 @@ public:
     virtual void Laden(Seite seite) = 0;                            // page created
     virtual void Klick(Seite seite, std::string_view element) = 0;  // button or option
     virtual void Schliessen(Seite seite) = 0;                       // window-close control
+    // The user changed the text of an entry field (a date field: the ISO date).
+    virtual void Eingabe(Seite /*seite*/, std::string_view /*element*/, std::string_view /*text*/) {}
 };
 
 // The shown pages in the order in which they were shown. The page the user sees, the
@@ -72,8 +74,12 @@ public:
     virtual void Waehlen(Seite seite, std::string_view option) = 0;    // raises the click
     virtual void Abwaehlen(Seite seite, std::string_view option) = 0;  // raises nothing
     virtual bool Gewaehlt(Seite seite, std::string_view option) const = 0;
+    // Chooses the option (unchoosing the others of its question) without raising its
+    // click: a saved answer shown as it was saved.
+    virtual void ZeigeGewaehlt(Seite seite, std::string_view option) = 0;
 
-    // Captions and visibility of labels and buttons of an existing page.
+    // Captions and visibility of labels and buttons of an existing page; the text of an
+    // entry field (of a date field the ISO date, or empty).
     virtual void SetzeText(Seite seite, std::string_view element, std::string_view text) = 0;
     virtual std::string Text(Seite seite, std::string_view element) const = 0;
     virtual void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) = 0;
@@ -87,6 +93,12 @@ public:
     virtual void Meldung(std::string_view text, std::string_view titel) = 0;
     // Question icon, Yes the default; true for Yes.
     virtual bool JaNeinFrage(std::string_view text, std::string_view titel) = 0;
+
+    // File dialogs for a saved survey: the path chosen, empty when the user cancelled.
+    // Saving proposes `vorschlag` (a file name, or a whole path) and asks before an
+    // existing file is replaced.
+    virtual std::string DateiZumSpeichern(std::string_view vorschlag) = 0;
+    virtual std::string DateiZumOeffnen() = 0;
 
     // The program ends (after the start page has been destroyed).
     virtual void ProgrammBeenden() = 0;

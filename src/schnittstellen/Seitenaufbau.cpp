@@ -11,6 +11,13 @@ namespace {
 
 using S = std::string;
 
+Steuerelement Ablageknopf(std::string name, std::string_view text, std::string_view kuerzel) {
+    Steuerelement knopf{Elementart::Knopf, std::move(name), S(text), 0};
+    knopf.kuerzel = kuerzel;
+    knopf.ablage = true;
+    return knopf;
+}
+
 Seitenaufbau StartSeite() {
     return {Seite::Start,
             S(start::Caption),
@@ -20,7 +27,22 @@ Seitenaufbau StartSeite() {
                 {Elementart::Label, S(start::HaftungName), S(start::Haftung), 0, Schrift::Standard},
                 {Elementart::Knopf, S(start::KnopfStartName), S(start::KnopfStart), 0, Schrift::Ueberschrift},
                 {Elementart::Knopf, S(start::KnopfEndeName), S(start::KnopfEnde), 0, Schrift::Ueberschrift},
+                {Elementart::Label, S(start::BrunnenLabelName), S(start::Brunnen), 0},
+                {Elementart::Eingabe, S(start::BrunnenFeldName), "", 0},
+                {Elementart::Label, S(start::StandortLabelName), S(start::Standort), 0},
+                {Elementart::Eingabe, S(start::StandortFeldName), "", 0},
+                {Elementart::Label, S(start::BearbeiterLabelName), S(start::Bearbeiter), 0},
+                {Elementart::Eingabe, S(start::BearbeiterFeldName), "", 0},
+                {Elementart::Label, S(start::DatumLabelName), S(start::Datum), 0},
+                {Elementart::Datum, S(start::DatumFeldName), "", 0},
+                Ablageknopf(S(start::KnopfOeffnenName), start::KnopfOeffnen, start::KuerzelOeffnen),
             }};
+}
+
+// Saving: "Speichern" (Ctrl+S) and "Speichern unter…".
+void FuegeSpeichernAn(Seitenaufbau& a) {
+    a.elemente.push_back(Ablageknopf(SpeichernName(a.seite), ablage::Speichern, ablage::KuerzelSpeichern));
+    a.elemente.push_back(Ablageknopf(SpeichernUnterName(a.seite), ablage::SpeichernUnter, {}));
 }
 
 Seitenaufbau FragebogenSeite(int p) {
@@ -43,32 +65,46 @@ Seitenaufbau FragebogenSeite(int p) {
             a.elemente.push_back({Elementart::Linie, "Line" + std::to_string(l), "", 0});
     for (const auto& knopf : FragebogenKnoepfe(p))
         a.elemente.push_back({Elementart::Knopf, knopf.name, S(knopf.caption), 0});
+    FuegeSpeichernAn(a);
     return a;
 }
 
+// The well's name and date on the summary and evaluation pages; hidden until given.
+Steuerelement BrunnenzeilenLabel(Seite seite) {
+    Steuerelement zeile{Elementart::Label, BrunnenzeileName(seite), "", 0};
+    zeile.sichtbar = false;
+    return zeile;
+}
+
 Seitenaufbau UebersichtsSeite() {
-    return {Seite::Antwortenuebersicht,
-            S(uebersicht::Caption),
-            {
-                {Elementart::Label, S(uebersicht::TextLabel), "", 0},
-                {Elementart::Knopf, S(uebersicht::Knopf), S(uebersicht::KnopfCaption), 0},
-            }};
+    Seitenaufbau a{Seite::Antwortenuebersicht,
+                   S(uebersicht::Caption),
+                   {
+                       {Elementart::Label, S(uebersicht::TextLabel), "", 0},
+                       {Elementart::Knopf, S(uebersicht::Knopf), S(uebersicht::KnopfCaption), 0},
+                   }};
+    a.elemente.push_back(BrunnenzeilenLabel(a.seite));
+    FuegeSpeichernAn(a);
+    return a;
 }
 
 Seitenaufbau AuswertungsSeite() {
     using namespace auswertung;
-    return {Seite::Auswertung,
-            S(auswertung::Caption),
-            {
-                {Elementart::Label, S(Ueberschrift), S(UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
-                {Elementart::Label, S(Ergebnis), "", 0},
-                {Elementart::Knopf, S(KnopfUebersicht), S(CaptionUebersicht), 0},
-                {Elementart::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
-                {Elementart::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
-                {Elementart::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
-                {Elementart::Knopf, S(KnopfPdf), S(CaptionPdf), 0},
-                {Elementart::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
-            }};
+    Seitenaufbau a{Seite::Auswertung,
+                   S(auswertung::Caption),
+                   {
+                       {Elementart::Label, S(Ueberschrift), S(UeberschriftBeschreibung), 0, Schrift::Ueberschrift},
+                       {Elementart::Label, S(Ergebnis), "", 0},
+                       {Elementart::Knopf, S(KnopfUebersicht), S(CaptionUebersicht), 0},
+                       {Elementart::Knopf, S(KnopfBeschreibung), S(CaptionBeschreibung), 0},
+                       {Elementart::Knopf, S(KnopfMassnahmen), S(CaptionMassnahmen), 0},
+                       {Elementart::Knopf, S(KnopfDrucken), S(CaptionDrucken), 0},
+                       {Elementart::Knopf, S(KnopfPdf), S(CaptionPdf), 0},
+                       {Elementart::Knopf, S(KnopfBeenden), S(CaptionBeenden), 0},
+                   }};
+    a.elemente.push_back(BrunnenzeilenLabel(a.seite));
+    FuegeSpeichernAn(a);
+    return a;
 }
 
 Seitenaufbau AusdruckSeite() {

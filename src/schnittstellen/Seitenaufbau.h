@@ -10,7 +10,9 @@
 
 namespace quellwart {
 
-enum class Elementart { Label, Knopf, Option, Rahmen, Linie };
+// Eingabe: a one-line text field; Datum: a date field, its text the ISO date (yyyy-mm-dd)
+// or empty. The user's edits of both raise the `Eingabe` event.
+enum class Elementart { Label, Knopf, Option, Rahmen, Linie, Eingabe, Datum };
 
 enum class Schrift {
     Standard,      // the pages' plain default font
@@ -25,7 +27,9 @@ struct Steuerelement {
     std::string text;  // caption ("" for lines)
     int frage = 0;     // question of a frame, its label and its options; 0 elsewhere
     Schrift schrift = Schrift::Standard;
-    bool sichtbar = true;  // visible at creation
+    bool sichtbar = true;   // visible at creation
+    std::string kuerzel{};  // a button's keyboard shortcut ("Ctrl+S"); empty for none
+    bool ablage = false;    // a button that saves or opens the survey, set apart from the others
 };
 
 struct Seitenaufbau {

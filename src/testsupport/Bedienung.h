@@ -2,6 +2,7 @@
 // Driving a back end as a user would, for tests and the scenario runner: clicks and
 // window closes as the user makes them, and message boxes answered as they come up.
 
+#include <string>
 #include <string_view>
 
 #include "schnittstellen/Oberflaeche.h"
@@ -17,6 +18,9 @@ public:
         virtual ~Boxbeantworter() = default;
         virtual void MeldungGesehen(std::string_view titel, std::string_view text) = 0;
         virtual bool FrageBeantworten(std::string_view titel, std::string_view text) = 0;  // true: Yes
+        // A file dialog (for saving, with the proposed name): the path chosen, empty for
+        // cancel.
+        virtual std::string DateiWaehlen(bool /*speichern*/, std::string_view /*vorschlag*/) { return {}; }
     };
     virtual void SetzeBoxbeantworter(Boxbeantworter* beantworter) = 0;
     // The user clicks a visible command button or option button of a shown page.

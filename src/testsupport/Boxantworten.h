@@ -21,8 +21,10 @@ public:
         bool frage = false;  // a Yes/No box
         bool ja = false;     // its reply (Yes)
     };
-    std::deque<bool> antworten;  // replies for the coming Yes/No boxes, in order
-    std::vector<Box> gesehen;    // every box so far, unless `merken` is false
+    std::deque<bool> antworten;            // replies for the coming Yes/No boxes, in order
+    std::deque<std::string> dateien;       // paths for the coming file dialogs; none: cancel
+    std::vector<std::string> vorschlaege;  // the names proposed by the save dialogs
+    std::vector<Box> gesehen;              // every box so far, unless `merken` is false
     bool merken = true;
     std::function<void(const Box&)> beiBox;
 
@@ -37,6 +39,16 @@ public:
         }
         Notiere({std::string(titel), std::string(text), true, ja});
         return ja;
+    }
+
+    std::string DateiWaehlen(bool speichern, std::string_view vorschlag) override {
+        if (speichern)
+            vorschlaege.emplace_back(vorschlag);
+        if (dateien.empty())
+            return {};
+        std::string pfad = std::move(dateien.front());
+        dateien.pop_front();
+        return pfad;
     }
 
     // The boxes seen so far as "title|text", in order.

@@ -12,6 +12,8 @@ erwartete_dateien() {
     echo "${QUELLWART_MODULORDNER:?}/libquellwart_cups.so"
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
+    echo "share/mime/packages/$id.xml"
+    echo share/man/man1/quellwart.1.gz
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     for g in 16 22 24 32 48 64 128 256 512; do
         echo "share/icons/hicolor/${g}x${g}/apps/$id.png"
@@ -201,6 +203,36 @@ ohne-anzeige)  # PROGRAM
         [ "$(wc -l <<<"$ausgabe")" -eq 1 ] || fehler "mehr als eine Zeile"
         grep -q "no display" <<<"$ausgabe" || fehler "Meldung fehlt"
     done
+    ;;
+
+mime)  # PREFIX ID
+    # The installed file type as a MIME database of its own: update-mime-database reads
+    # it with the rules of shared-mime-info; a *.quellwart file is then of that type, and
+    # the desktop entry opens it with the file's name.
+    prefix="$2" id="$3"
+    rm -rf mime && mkdir -p mime/packages
+    cp "$prefix/share/mime/packages/$id.xml" mime/packages/
+    meldungen="$(XDG_DATA_HOME="$PWD" XDG_DATA_DIRS="$PWD" update-mime-database mime 2>&1 >/dev/null)"
+    [ -z "$meldungen" ] || fehler "update-mime-database: $meldungen"
+    grep -qx '50:application/x-quellwart-bewertung:\*\.quellwart' mime/globs2 \
+        || fehler "*.quellwart ist nicht application/x-quellwart-bewertung: $(cat mime/globs2)"
+    desktop="$prefix/share/applications/$id.desktop"
+    grep -qx 'MimeType=application/x-quellwart-bewertung;' "$desktop" || fehler "MimeType fehlt"
+    grep -qx 'Exec=quellwart %f' "$desktop" || fehler "Exec nimmt keine Datei"
+    ;;
+
+handbuch)  # PREFIX VERSION
+    # The manual page as a distribution checks it: compressed without name and time, and
+    # formatted by man without a single warning of groff.
+    seite="$2/share/man/man1/quellwart.1.gz"
+    gzip -t "$seite" || fehler "$seite ist kein gzip"
+    # Header flags (no FNAME) and modification time zero: the same bytes on every build.
+    [ "$(od -An -tx1 -j3 -N5 "$seite" | tr -d ' ')" = 0000000000 ] || fehler "$seite nennt Name oder Zeit"
+    warnungen="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$seite" 2>&1 >/dev/null)"
+    [ -z "$warnungen" ] || fehler "man: $warnungen"
+    text="$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$seite" 2>/dev/null)"
+    grep -q -- "--pdf AUSGABE.pdf DATEI.quellwart" <<<"$text" || fehler "Aufruf mit --pdf fehlt"
+    grep -q "Quellwart $3" <<<"$text" || fehler "Version $3 fehlt"
     ;;
 
 *)

@@ -6,25 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "laeufer.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace {
+
+using namespace quellwart_test;
 
 std::string Mal(std::size_t anzahl, std::string_view text) {
     std::string aus;
@@ -39,69 +28,7 @@ const std::string DruckerAufbau =
 const std::string DruckerZahl = "printer gone-after takes a number of documents, 0 to 4294967295\n";
 const std::string ZuLang = "line longer than 1 MiB (1048576 bytes)\n";
 
-struct Ergebnis {
-    int status = -1;
-    std::string aus, fehler;
-};
-
-std::string Lies(const std::string& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
-
-class Szenarioeingaben : public testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        signal(SIGPIPE, SIG_IGN);  // a runner that stops reading early ends the writing
-        char vorlage[] = "/tmp/quellwart-eingaben-XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        ordner = vorlage;
-    }
-    void TearDown() override { EXPECT_EQ(std::system(("rm -rf '" + ordner + "'").c_str()), 0); }
-
-    std::string Datei(const std::string& name, const std::string& inhalt) {
-        const std::string pfad = ordner + "/" + name;
-        std::ofstream(pfad, std::ios::binary) << inhalt;
-        return pfad;
-    }
-
-    // Runs the runner on the back end of the test with `dateien`; `eingabe` writes its
-    // standard input; `ausgabe` names where its standard output goes, when not to a file
-    // of the test.
-    Ergebnis Spiele(const std::vector<std::string>& dateien,
-                    const std::function<void(int)>& eingabe = {},
-                    const std::string& ausgabe = {}) {
-        std::vector<std::string> argumente{QUELLWART_SCENARIO_BIN, std::string("--backend=") + GetParam()};
-        argumente.insert(argumente.end(), dateien.begin(), dateien.end());
-        std::vector<char*> argv;
-        for (auto& a : argumente)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int rohr[2];
-        EXPECT_EQ(pipe(rohr), 0);
-        const std::string aus = ausgabe.empty() ? ordner + "/.aus" : ausgabe, fehler = ordner + "/.fehler";
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_adddup2(&aktionen, rohr[0], 0);
-        posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
-        posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t kind = 0;
-        EXPECT_EQ(posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&aktionen);
-        close(rohr[0]);
-        if (eingabe)
-            eingabe(rohr[1]);
-        close(rohr[1]);
-        int status = 0;
-        waitpid(kind, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe.empty() ? Lies(aus) : "", Lies(fehler)};
-    }
-
-    std::string ordner;
-};
+class Szenarioeingaben : public Laeufertest {};
 
 TEST_P(Szenarioeingaben, FehlerhafteDateienWerdenMitDateiZeileUndGrundAbgelehnt) {
     const struct {
@@ -128,17 +55,17 @@ TEST_P(Szenarioeingaben, FehlerhafteDateienWerdenMitDateiZeileUndGrundAbgelehnt)
         {"cr-only-line-ends", "dump\rdump\rdump now\r", ":3: dump takes no further words\n"},
         {"unknown",
          "dump\nClick frmStart cmdStart\n",
-         ":2: unknown step keyword Click (steps are click, close, reply, dump and printer)\n"},
+         ":2: unknown step keyword Click (steps are click, close, reply, dump, printer, save and open)\n"},
         // the word of the message is cut at a character and its control bytes escaped
         {"long-multibyte-word",
          Mal(150, "ä") + "\n",
-         ":1: unknown step keyword " + Mal(100, "ä") + " (steps are click, close, reply, dump and printer)\n"},
+         ":1: unknown step keyword " + Mal(100, "ä") + " (steps are click, close, reply, dump, printer, save and open)\n"},
         {"cut-inside-a-character",
          "x" + Mal(150, "ä") + "\n",
-         ":1: unknown step keyword x" + Mal(99, "ä") + " (steps are click, close, reply, dump and printer)\n"},
+         ":1: unknown step keyword x" + Mal(99, "ä") + " (steps are click, close, reply, dump, printer, save and open)\n"},
         {"control-bytes",
          std::string("\x1b[2J\x7f\xc2\x85\0rot\n", 12),
-         ":1: unknown step keyword \\x1b[2J\\x7f\\xc2\\x85\\x00rot (steps are click, close, reply, dump and printer)\n"},
+         ":1: unknown step keyword \\x1b[2J\\x7f\\xc2\\x85\\x00rot (steps are click, close, reply, dump, printer, save and open)\n"},
         {"printer-alone", "printer\n", ":1: " + DruckerAufbau},
         {"printer-unknown-state", "printer jammed\n", ":1: " + DruckerAufbau},
         {"printer-two-states", "printer refuse absent\n", ":1: " + DruckerAufbau},
@@ -282,11 +209,6 @@ TEST_P(Szenarioeingaben, ZeilenWerdenUeberZweiHochEinunddreissigHinausGezaehlt) 
     EXPECT_EQ(e.fehler, "-:2147483650: dump takes no further words\n");
 }
 
-#ifdef QUELLWART_MIT_QT
-constexpr const char* Backends[] = {"model", "qt"};
-#else
-constexpr const char* Backends[] = {"model"};
-#endif
 INSTANTIATE_TEST_SUITE_P(,
                          Szenarioeingaben,
                          testing::ValuesIn(Backends),

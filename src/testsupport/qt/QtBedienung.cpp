@@ -67,9 +67,17 @@ void AlsEreignis(const std::function<void()>& aktion) {
 
 QtBedienung::QtBedienung(QtOberflaeche& ui, Boxen boxen) : ui_(ui), boxen_(boxen) {}
 
-QtBedienung::~QtBedienung() { ui_.zeigeBox = nullptr; }
+QtBedienung::~QtBedienung() {
+    ui_.zeigeBox = nullptr;
+    ui_.waehleDatei = nullptr;
+}
 
 void QtBedienung::SetzeBoxbeantworter(Boxbeantworter* beantworter) {
+    ui_.waehleDatei = nullptr;
+    if (beantworter)
+        ui_.waehleDatei = [beantworter](bool speichern, std::string_view vorschlag) {
+            return beantworter->DateiWaehlen(speichern, vorschlag);
+        };
     if (!beantworter) {
         ui_.zeigeBox = nullptr;
     } else if (boxen_ == Boxen::Sofort) {

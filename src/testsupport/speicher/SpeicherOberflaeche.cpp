@@ -69,13 +69,17 @@ bool SpeicherOberflaeche::Sichtbar(Seite seite) const {
     return z && z->sichtbar;
 }
 
-void SpeicherOberflaeche::Waehlen(Seite seite, std::string_view option) {
+void SpeicherOberflaeche::ZeigeGewaehlt(Seite seite, std::string_view option) {
     auto& gewaehlte = Finde(seite, option);
     assert(gewaehlte.art == Elementart::Option);
     for (auto& e : Zustand(seite).elemente)
         if (e.art == Elementart::Option && e.frage == gewaehlte.frage)
             e.gewaehlt = false;
     gewaehlte.gewaehlt = true;
+}
+
+void SpeicherOberflaeche::Waehlen(Seite seite, std::string_view option) {
+    ZeigeGewaehlt(seite, option);
     if (empfaenger_)
         empfaenger_->Klick(seite, option);
 }
@@ -107,6 +111,14 @@ void SpeicherOberflaeche::Meldung(std::string_view text, std::string_view titel)
 
 bool SpeicherOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
     return beantworter_ ? beantworter_->FrageBeantworten(titel, text) : true;
+}
+
+std::string SpeicherOberflaeche::DateiZumSpeichern(std::string_view vorschlag) {
+    return beantworter_ ? beantworter_->DateiWaehlen(true, vorschlag) : std::string();
+}
+
+std::string SpeicherOberflaeche::DateiZumOeffnen() {
+    return beantworter_ ? beantworter_->DateiWaehlen(false, {}) : std::string();
 }
 
 void SpeicherOberflaeche::Klicke(Seite seite, std::string_view element) {

@@ -30,6 +30,7 @@ public:
     void Waehlen(Seite seite, std::string_view option) override;
     void Abwaehlen(Seite seite, std::string_view option) override;
     bool Gewaehlt(Seite seite, std::string_view option) const override;
+    void ZeigeGewaehlt(Seite seite, std::string_view option) override;
 
     void SetzeText(Seite seite, std::string_view element, std::string_view text) override;
     std::string Text(Seite seite, std::string_view element) const override;
@@ -39,6 +40,8 @@ public:
 
     void Meldung(std::string_view text, std::string_view titel) override;
     bool JaNeinFrage(std::string_view text, std::string_view titel) override;
+    std::string DateiZumSpeichern(std::string_view vorschlag) override;
+    std::string DateiZumOeffnen() override;
     void ProgrammBeenden() override {}  // nothing runs on after the program's end
 
     void SetzeBoxbeantworter(Boxbeantworter* beantworter) override { beantworter_ = beantworter; }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <ostream>
 
 #include "model/Zeichen.h"
@@ -14,6 +15,13 @@
 namespace quellwart {
 
 namespace {
+
+// The file names of the save and open steps. A step holds a view of its name, as it
+// holds its control name, so that the step itself stays small; the names are few.
+std::string_view Dateiname(std::string name) {
+    static std::deque<std::string> namen;
+    return namen.emplace_back(std::move(name));
+}
 
 // No name of a page or control is anywhere near this long; a longer word is kept cut
 // short, which no name matches.
@@ -212,8 +220,16 @@ private:
         } else if (wort == "printer") {
             if (!Druckerschritt(anzahl, s))
                 return false;
+        } else if (wort == "save" || wort == "open") {
+            if (anzahl != 2)
+                return Fehler(wort + " takes one word, a file");
+            if (worte_[1].size() >= WortHoechstens)
+                return Fehler("the file name is too long");
+            s.art = wort == "save" ? Schritt::Schrittart::Speichern : Schritt::Schrittart::Oeffnen;
+            s.element = Dateiname(worte_[1]);
         } else {
-            return Fehler("unknown step keyword " + Wort(0) + " (steps are click, close, reply, dump and printer)");
+            return Fehler("unknown step keyword " + Wort(0) +
+                          " (steps are click, close, reply, dump, printer, save and open)");
         }
         schritte_.push_back(std::move(s));
         return true;

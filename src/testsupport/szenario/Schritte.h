@@ -27,7 +27,7 @@ enum class Druckzustand : std::uint8_t {
 };
 
 struct Schritt {
-    enum class Schrittart : std::uint8_t { Klick, Schliessen, Antwort, Zustand, Drucksystem };
+    enum class Schrittart : std::uint8_t { Klick, Schliessen, Antwort, Zustand, Drucksystem, Speichern, Oeffnen };
     Schrittart art;
     bool ja = false;                                   // Antwort: "reply yes"
     Druckzustand druckzustand = Druckzustand::Bereit;  // Drucksystem
@@ -36,6 +36,7 @@ struct Schritt {
     std::uint64_t zeile = 0;                           // line in the file, from 1
     // Klick: the control named, as the page's make-up holds it; empty when the page has
     // none of that name (the click is then rejected, as one on a page that is no page).
+    // Speichern, Oeffnen: the file named (kept by the reader for the life of the program).
     std::string_view element;
 };
 

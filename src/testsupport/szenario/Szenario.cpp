@@ -23,9 +23,42 @@ namespace quellwart {
 
 namespace {
 
+// The survey files of a run: read and written by the JSON library, noting whether the
+// last write succeeded.
+class Laufdateien : public Jsondateien {
+public:
+    explicit Laufdateien(const Dateiquelle& quelle) : quelle_(quelle) {}
+    bool Vorhanden() { return Innen() != nullptr; }
+    std::string Lies(const std::string& pfad, std::size_t hoechstens, Jsonwert& wert) override {
+        return Innen()->Lies(pfad, hoechstens, wert);
+    }
+    std::string Schreibe(const std::string& pfad, const Jsonwert& wert) override {
+        std::string fehler = Innen()->Schreibe(pfad, wert);
+        geschrieben = fehler.empty();
+        return fehler;
+    }
+    bool geschrieben = false;
+
+private:
+    Jsondateien* Innen() {
+        if (!gefragt_ && quelle_)
+            innen_ = quelle_();
+        gefragt_ = true;
+        return innen_;
+    }
+    const Dateiquelle& quelle_;
+    Jsondateien* innen_ = nullptr;
+    bool gefragt_ = false;
+};
+
+// The runner's today: a fixed date, so that a survey saved from a scenario is the same
+// file every day.
+constexpr std::string_view LaufDatum = "2000-01-01";
+
 class Lauf {
 public:
-    Lauf(Oberflaeche& ui, Bedienung& bedienung, std::ostream& aus) : ui_(ui), bedienung_(bedienung), aus_(aus) {
+    Lauf(Oberflaeche& ui, Bedienung& bedienung, std::ostream& aus, const Dateiquelle& dateiquelle)
+        : ui_(ui), bedienung_(bedienung), aus_(aus), dateien_(dateiquelle) {
         drucker_.beiVorgang = [this](const AufzeichnenderDrucker::Vorgang& v) { Druckvorgang(v); };
         drucker_.weiter = &ablauf_;
         drucksystem_.beiPdf = [this](const AufzeichnendesDrucksystem::Pdf& pdf) {
@@ -38,6 +71,8 @@ public:
         bedienung_.SetzeBoxbeantworter(&boxen_);
         dialog_ = std::make_unique<Dialog>(erhebung_, ui_, drucker_);
         auswertung_ = std::make_unique<Auswertungsseiten>(*dialog_);
+        dialog_->heute = [] { return std::string(LaufDatum); };
+        dialog_->SetzeJsondateien(&dateien_);
     }
     ~Lauf() {
         bedienung_.SetzeBoxbeantworter(nullptr);
@@ -67,6 +102,12 @@ public:
                 break;
             case Schritt::Schrittart::Drucksystem:
                 Drucksystem(s);
+                break;
+            case Schritt::Schrittart::Speichern:
+                Speichern(s);
+                break;
+            case Schritt::Schrittart::Oeffnen:
+                Oeffnen(s);
                 break;
             }
         }
@@ -164,6 +205,43 @@ private:
         }
     }
 
+    // `save FILE`: the user clicks "Speichern unter…" on the front page and names the
+    // file in the dialog.
+    void Speichern(const Schritt& s) {
+        const auto vorne = dialog_->Beendet() ? std::nullopt : dialog_->VordersteSeite();
+        const std::string knopf = vorne ? SpeichernUnterName(*vorne) : std::string();
+        if (knopf.empty() || !ui_.ElementSichtbar(*vorne, knopf) || !dateien_.Vorhanden())
+            return Abgelehnt(s);
+        dateien_.geschrieben = false;
+        boxen_.dateien.assign(1, std::string(s.element));
+        bedienung_.Klicke(*vorne, knopf);
+        boxen_.dateien.clear();
+        if (dateien_.geschrieben)
+            Dateiereignis("save", s.element);
+        NachAktion();
+    }
+
+    // `open FILE`: the user clicks "Öffnen…" on the start page and names the file.
+    void Oeffnen(const Schritt& s) {
+        const auto vorne = dialog_->Beendet() ? std::nullopt : dialog_->VordersteSeite();
+        if (vorne != Seite::Start || !dateien_.Vorhanden())
+            return Abgelehnt(s);
+        boxen_.dateien.assign(1, std::string(s.element));
+        bedienung_.Klicke(Seite::Start, start::KnopfOeffnenName);
+        boxen_.dateien.clear();
+        if (dialog_->Datei() == s.element)
+            Dateiereignis("open", s.element);
+        NachAktion();
+    }
+
+    void Dateiereignis(std::string_view art, std::string_view datei) {
+        const Brunnendaten& b = erhebung_.brunnen;
+        aus_ << "{\"event\":\"" << art << "\",\"file\":" << Json{datei}
+             << ",\"brunnen\":{\"bezeichnung\":" << Json{b.bezeichnung} << ",\"standort\":" << Json{b.standort}
+             << ",\"bearbeiter\":" << Json{b.bearbeiter} << ",\"datum\":" << Json{b.datum} << "}}";
+        aus_.Zeilenende();
+    }
+
     void Druckvorgang(const AufzeichnenderDrucker::Vorgang& v) {
         using A = AufzeichnenderDrucker::Vorgang::Vorgangsart;
         if (v.art == A::Eintrag) {
@@ -232,6 +310,7 @@ private:
     Oberflaeche& ui_;
     Bedienung& bedienung_;
     Ausgabe aus_;
+    Laufdateien dateien_;
     Erhebung erhebung_;
     AufzeichnendesDrucksystem drucksystem_;
     Druckablauf ablauf_{drucksystem_, ui_};
@@ -247,7 +326,8 @@ private:
 int SpieleSzenarien(const std::vector<std::string>& dateien,
                     const Backend& backend,
                     std::ostream& aus,
-                    std::ostream& fehler) {
+                    std::ostream& fehler,
+                    const Dateiquelle& dateiquelle) {
     // All files are read and checked first, so that a fault in any of them leaves no
     // output at all rather than the output of the files before it.
     std::vector<std::vector<Schritt>> alle;
@@ -257,7 +337,7 @@ int SpieleSzenarien(const std::vector<std::string>& dateien,
         if (dateien.size() > 1)
             aus << "{\"event\":\"scenario\",\"file\":" << JsonText(dateien[i]) << "}\n";
         backend([&](Oberflaeche& ui, Bedienung& bedienung) {
-            Lauf lauf(ui, bedienung, aus);
+            Lauf lauf(ui, bedienung, aus, dateiquelle);
             lauf.Spiele(alle[i]);
         });
         std::vector<Schritt>().swap(alle[i]);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "schnittstellen/Oberflaeche.h"
+#include "model/Jsonwert.h"
 #include "testsupport/Bedienung.h"
 
 namespace quellwart {
@@ -19,6 +20,10 @@ using Spiel = std::function<void(Oberflaeche& ui, Bedienung& bedienung)>;
 // them and discards both afterwards.
 using Backend = std::function<void(const Spiel& spiel)>;
 
+// Where the survey files of the save and open steps are read and written; asked when a
+// scenario first needs it, nullptr when there is no such support.
+using Dateiquelle = std::function<Jsondateien*()>;
+
 // Reads and checks every file ("-" is standard input) before it plays the first: with
 // one that cannot be read or holds no valid steps, nothing is played and the result is
 // 2 (with a message on `fehler` for each such file). Otherwise plays the files in turn
@@ -26,6 +31,7 @@ using Backend = std::function<void(const Spiel& spiel)>;
 int SpieleSzenarien(const std::vector<std::string>& dateien,
                     const Backend& backend,
                     std::ostream& aus,
-                    std::ostream& fehler);
+                    std::ostream& fehler,
+                    const Dateiquelle& dateiquelle = {});
 
 }  // namespace quellwart

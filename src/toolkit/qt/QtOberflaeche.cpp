@@ -1,9 +1,13 @@
 #include "toolkit/qt/QtOberflaeche.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -54,6 +58,10 @@ void QtOberflaeche::Erzeugen(Seite seite) {
             empfaenger_->Klick(seite, element);
     };
     fenster->nimmtEingabeAn = [this, seite, wache] { return NimmtEingabeAn(seite, wache); };
+    fenster->beiEingabe = [this, seite, wache](std::string_view element, std::string_view text) {
+        if (empfaenger_ && NimmtEingabeAn(seite, wache))
+            empfaenger_->Eingabe(seite, element, text);
+    };
     fenster->beiSchliessen = [this, seite, wache] {
         if (empfaenger_ && NimmtEingabeAn(seite, wache))
             empfaenger_->Schliessen(seite);
@@ -113,6 +121,8 @@ void QtOberflaeche::Waehlen(Seite seite, std::string_view option) {
 
 void QtOberflaeche::Abwaehlen(Seite seite, std::string_view option) { Vorhanden(seite).Abwaehlen(option); }
 
+void QtOberflaeche::ZeigeGewaehlt(Seite seite, std::string_view option) { Vorhanden(seite).Waehlen(option); }
+
 bool QtOberflaeche::Gewaehlt(Seite seite, std::string_view option) const { return Vorhanden(seite).Gewaehlt(option); }
 
 void QtOberflaeche::SetzeText(Seite seite, std::string_view element, std::string_view text) {
@@ -157,6 +167,59 @@ bool QtOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
     box.setDefaultButton(QMessageBox::Yes);
     ZeigeBox(box);
     return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+namespace {
+
+QString Dateifilter() { return QStringLiteral("Brunnenbewertungen (*.quellwart);;Alle Dateien (*)"); }
+
+// The folder of the survey file chosen last in this run.
+QString& LetzterOrdner() {
+    static QString ordner;
+    return ordner;
+}
+
+// Where the file dialogs open: the folder of the last file, else the user's documents
+// folder, else the home folder.
+QString Dateiordner() {
+    if (!LetzterOrdner().isEmpty() && QDir(LetzterOrdner()).exists())
+        return LetzterOrdner();
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
+
+void MerkeOrdner(const QString& datei) { LetzterOrdner() = QFileInfo(datei).absolutePath(); }
+
+}  // namespace
+
+std::string QtOberflaeche::DateiZumSpeichern(std::string_view vorschlag) {
+    if (waehleDatei)
+        return waehleDatei(true, vorschlag);
+    QFileDialog dialog(Vorderstes(),
+                       QStringLiteral("Brunnenbewertung speichern"),
+                       QDir(Dateiordner()).filePath(Q(vorschlag)),
+                       Dateifilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("quellwart"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString datei = dialog.selectedFiles().constFirst();
+    MerkeOrdner(datei);
+    return datei.toStdString();
+}
+
+std::string QtOberflaeche::DateiZumOeffnen() {
+    if (waehleDatei)
+        return waehleDatei(false, {});
+    QFileDialog dialog(Vorderstes(), QStringLiteral("Brunnenbewertung öffnen"), Dateiordner(), Dateifilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString datei = dialog.selectedFiles().constFirst();
+    MerkeOrdner(datei);
+    return datei.toStdString();
 }
 
 void QtOberflaeche::ProgrammBeenden() {

@@ -37,6 +37,7 @@ public:
     void Waehlen(Seite seite, std::string_view option) override;
     void Abwaehlen(Seite seite, std::string_view option) override;
     bool Gewaehlt(Seite seite, std::string_view option) const override;
+    void ZeigeGewaehlt(Seite seite, std::string_view option) override;
 
     void SetzeText(Seite seite, std::string_view element, std::string_view text) override;
     std::string Text(Seite seite, std::string_view element) const override;
@@ -50,6 +51,13 @@ public:
     // has been answered: a test driver answers the boxes so. Unset (the product), the
     // box runs its own modal event loop.
     std::function<void(QMessageBox& box)> zeigeBox;
+
+    // German file dialogs for survey files (".quellwart" added to a name without it;
+    // saving asks before replacing a file).
+    std::string DateiZumSpeichern(std::string_view vorschlag) override;
+    std::string DateiZumOeffnen() override;
+    // When set, answers the file dialogs in their place (a test driver, the command line).
+    std::function<std::string(bool speichern, std::string_view vorschlag)> waehleDatei;
 
     // Runs beiProgrammende: the product leaves its event loop (the default), the
     // scenario runner only notes the end.

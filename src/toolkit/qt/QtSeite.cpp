@@ -5,12 +5,15 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "model/AuswertungSeite.h"
@@ -57,6 +60,14 @@ bool IstErgebnistext(Seite seite, std::string_view name) {
 // The evaluation page's heading, which changes with the text below it.
 bool IstWechselueberschrift(Seite seite, std::string_view name) {
     return seite == Seite::Auswertung && name == auswertung::Ueberschrift;
+}
+
+// A date field shows its earliest date as "kein Datum": an empty date.
+const QDate KeinDatum(100, 1, 1);
+
+QDate AlsDatum(std::string_view iso) {
+    const QDate datum = QDate::fromString(Q(iso), Qt::ISODate);
+    return datum.isValid() && datum > KeinDatum ? datum : KeinDatum;
 }
 
 }  // namespace
@@ -167,7 +178,36 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
             widget = linie;
             break;
         }
+        case Elementart::Eingabe: {
+            auto* feld = new QLineEdit(text, this);
+            const std::string name = e.name;
+            connect(feld, &QLineEdit::textEdited, this, [this, name](const QString& neu) {
+                Eingegeben(name, neu.toStdString());
+            });
+            widget = feld;
+            break;
         }
+        case Elementart::Datum: {
+            auto* feld = new QDateEdit(this);
+            feld->setCalendarPopup(true);
+            feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+            feld->setMinimumDate(KeinDatum);
+            feld->setSpecialValueText(QStringLiteral("kein Datum"));
+            feld->setDate(AlsDatum(e.text));
+            const std::string name = e.name;
+            connect(feld, &QDateEdit::dateChanged, this, [this, name](QDate datum) {
+                Eingegeben(name, datum == KeinDatum ? std::string() : datum.toString(Qt::ISODate).toStdString());
+            });
+            widget = feld;
+            break;
+        }
+        }
+        if (e.art == Elementart::Knopf && !e.kuerzel.empty())
+            static_cast<QPushButton*>(widget)->setShortcut(QKeySequence(Q(e.kuerzel)));
+        // The save buttons stay out of the Tab chain of the pages, which goes from
+        // question to question and over the page's own buttons; Ctrl+S saves from anywhere.
+        if (e.art == Elementart::Knopf && e.ablage && seite_ != Seite::Start)
+            widget->setFocusPolicy(Qt::ClickFocus);
         widget->setObjectName(Q(e.name));
         if (e.schrift != Schrift::Standard)
             widget->setFont(Schriftart(e.schrift, widget->font()));
@@ -249,6 +289,15 @@ Optionsknopf* QtSeite::Option(std::string_view name) const {
 
 void QtSeite::Waehlen(std::string_view option) { Option(option)->Waehlen(); }
 
+void QtSeite::Eingegeben(const std::string& element, std::string text) {
+    auto& e = Finde(element);
+    if (e.text == text)
+        return;
+    e.text = std::move(text);
+    if (beiEingabe)
+        beiEingabe(element, e.text);
+}
+
 void QtSeite::PruefeOption(std::string_view name) const {
     // The catalogue knows every option and its question, and so its page.
     if (const auto ort = FindeOption(name); ort && SeiteVonFragebogen(FragebogenVonFrage(ort->frage->nummer)) == seite_)
@@ -304,6 +353,15 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
         break;
     case Elementart::Linie:
         break;
+    case Elementart::Eingabe:
+        static_cast<QLineEdit*>(e.widget)->setText(q);
+        break;
+    case Elementart::Datum: {
+        // The program's own change is no edit of the user.
+        const QSignalBlocker still(e.widget);
+        static_cast<QDateEdit*>(e.widget)->setDate(AlsDatum(text));
+        break;
+    }
     }
     if (e.frage)
         BenenneFrage(e.frage);

@@ -33,11 +33,13 @@ public:
     void Baue();
 
     std::function<void(std::string_view element)> beiKlick;
+    // The user changed an entry field's text (a date field's: the ISO date, or empty).
+    std::function<void(std::string_view element, std::string_view text)> beiEingabe;
     std::function<void()> beiSchliessen;
     // Whether the page takes the user's input now (it is the front page); unset: always.
     std::function<bool()> nimmtEingabeAn;
 
-    void Waehlen(std::string_view option);
+    void Waehlen(std::string_view option);  // raises nothing
     void Abwaehlen(std::string_view option);
     bool Gewaehlt(std::string_view option) const;
 
@@ -77,6 +79,8 @@ private:
     const Element& Finde(std::string_view name) const;
     Optionsknopf* Option(std::string_view name) const;
     void PruefeOption(std::string_view name) const;  // fatal if the page has no such option
+    // The user edited an entry field: its text is kept and reported when it changed.
+    void Eingegeben(const std::string& element, std::string text);
 
     void ErzeugeElemente(const Seitenaufbau& aufbau);
     void SetzeTabReihenfolge(const Seitenaufbau& aufbau);
@@ -102,6 +106,11 @@ private:
     QWidget* Rahmeninhalt(int frage, bool spalten);
     QLayout* OptionMitBeschriftung(std::string_view option, bool dehnbar);
     void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breite);
+    // The buttons that save the survey, in a row of their own, at its right end or at
+    // its left one.
+    QBoxLayout* Ablagezeile(bool rechts = true);
+    // The start page's fields of the well, each beside its label.
+    QLayout* Brunnenfelder();
     // Places the print page's labels; after a text change only that label is measured.
     void PasseAusdruckAn(std::string_view geaendert = {});
 

@@ -3,6 +3,7 @@
 // scrolls it as a whole where the screen is too small for it.
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -263,7 +264,7 @@ void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breit
     zeile->setContentsMargins(FragebogenRand, 6, FragebogenRand, 6);
     bool erster = true;
     for (const auto& e : aufbau.elemente) {
-        if (e.art != Elementart::Knopf)
+        if (e.art != Elementart::Knopf || e.ablage)
             continue;
         if (!erster)
             zeile->addStretch(1);
@@ -272,7 +273,52 @@ void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breit
         zeile->addWidget(knopf);
         erster = false;
     }
+    auto* ablage = Ablagezeile();
+    ablage->setContentsMargins(FragebogenRand, 6, FragebogenRand, 0);
+    ziel->addLayout(Zentriert(ablage, breite));
     ziel->addLayout(Zentriert(zeile, breite));
+}
+
+QBoxLayout* QtSeite::Ablagezeile(bool rechts) {
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(0, 0, 0, 0);
+    if (rechts)
+        zeile->addStretch(1);
+    for (const auto& e : Aufbau(seite_).elemente) {
+        if (e.art != Elementart::Knopf || !e.ablage)
+            continue;
+        auto* knopf = Finde(e.name).widget;
+        knopf->setMinimumSize(std::max(140, knopf->sizeHint().width() + 24), 30);
+        zeile->addWidget(knopf);
+    }
+    return zeile;
+}
+
+QLayout* QtSeite::Brunnenfelder() {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> felder = {{
+        {start::BrunnenLabelName, start::BrunnenFeldName},
+        {start::StandortLabelName, start::StandortFeldName},
+        {start::BearbeiterLabelName, start::BearbeiterFeldName},
+        {start::DatumLabelName, start::DatumFeldName},
+    }};
+    auto* raster = new QGridLayout;
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setHorizontalSpacing(12);
+    raster->setVerticalSpacing(8);
+    int zeile = 0;
+    for (const auto& [labelName, feldName] : felder) {
+        auto* label = static_cast<QLabel*>(Finde(labelName).widget);
+        QWidget* feld = Finde(feldName).widget;
+        // The label names its field, for the keyboard and for assistive technology.
+        label->setBuddy(feld);
+        label->setWordWrap(false);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(label, zeile, 0);
+        raster->addWidget(feld, zeile, 1, feldName == start::DatumFeldName ? Qt::AlignLeft : Qt::Alignment());
+        ++zeile;
+    }
+    raster->setColumnStretch(1, 1);
+    return raster;
 }
 
 void QtSeite::OrdneFragebogenAn(int fragebogen) {
@@ -372,6 +418,20 @@ void QtSeite::OrdneStartseiteAn() {
     }
     knoepfe->addStretch(1);
     spalte->addLayout(knoepfe);
+
+    // The well's fields under the buttons, "Öffnen…" at their right edge.
+    spalte->addSpacing(24);
+    auto* felder = new QVBoxLayout;
+    felder->setContentsMargins(0, 0, 0, 0);
+    felder->setSpacing(12);
+    felder->addLayout(Brunnenfelder());
+    auto* oeffnen = new QHBoxLayout;
+    oeffnen->addStretch(1);
+    auto* knopfOeffnen = Finde(start::KnopfOeffnenName).widget;
+    knopfOeffnen->setMinimumSize(std::max(160, knopfOeffnen->sizeHint().width() + 24), 34);
+    oeffnen->addWidget(knopfOeffnen);
+    felder->addLayout(oeffnen);
+    spalte->addLayout(Zentriert(felder, 560));
     spalte->addStretch(2);
 
     auto* seitenLayout = new QVBoxLayout(this);
@@ -396,8 +456,8 @@ void QtSeite::OrdneUebersichtAn() {
     text->setMaximumWidth(Pixel(*this, UebersichtBreite));
 
     // The button at the right edge of the text's column.
-    auto* unten = new QHBoxLayout;
-    unten->setContentsMargins(0, 0, 0, 0);
+    // The save buttons on the left of the row, the button at its right edge.
+    auto* unten = Ablagezeile(false);
     unten->addStretch(1);
     auto* knopf = Finde(uebersicht::Knopf).widget;
     knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
@@ -405,6 +465,9 @@ void QtSeite::OrdneUebersichtAn() {
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 12, 12, 12);
+    auto* brunnen = Finde(BrunnenzeileName(seite_)).widget;
+    brunnen->setMaximumWidth(Pixel(*this, UebersichtBreite));
+    seitenLayout->addLayout(Zentriert(brunnen));
     seitenLayout->addLayout(Zentriert(text), 1);
     seitenLayout->addLayout(Zentriert(unten, Pixel(*this, UebersichtBreite)));
 }
@@ -422,7 +485,7 @@ void QtSeite::OrdneAuswertungAn() {
     // switch buttons share their place, only one of them is visible.
     std::vector<std::string_view> knoepfe;
     for (const auto& e : Aufbau(seite_).elemente)
-        if (e.art == Elementart::Knopf)
+        if (e.art == Elementart::Knopf && !e.ablage)
             knoepfe.push_back(e.name);
     int breite = 160;
     for (auto name : knoepfe)
@@ -450,9 +513,16 @@ void QtSeite::OrdneAuswertungAn() {
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(12, 24, 12, 16);
     seitenLayout->setSpacing(16);
+    auto* brunnen = Finde(BrunnenzeileName(seite_)).widget;
+    brunnen->setMaximumWidth(spalte);
+    seitenLayout->addLayout(Zentriert(brunnen));
     seitenLayout->addLayout(Zentriert(ueberschrift));
     seitenLayout->addLayout(Zentriert(ergebnis), 1);
     seitenLayout->addLayout(knopfzeile);
+    // The save buttons under the row, at its left end.
+    auto* ablage = Ablagezeile(false);
+    ablage->addStretch(1);
+    seitenLayout->addLayout(ablage);
 }
 
 void QtSeite::OrdneAusdruckAn() {
