@@ -135,6 +135,7 @@ namespace ablage {
 inline constexpr std::string_view Speichern = "Speichern";
 inline constexpr std::string_view SpeichernUnter = "Speichern unter…";
 inline constexpr std::string_view KuerzelSpeichern = "Ctrl+S";
+inline constexpr std::string_view KuerzelSpeichernUnter = "Ctrl+Shift+S";
 }  // namespace ablage
 // `cmdSpeichernForm3`, `cmdSpeichernAuswertung`, `cmdSpeichernÜbersicht`; empty for a page
 // without them.

@@ -42,7 +42,7 @@ Seitenaufbau StartSeite() {
 // Saving: "Speichern" (Ctrl+S) and "Speichern unter…".
 void FuegeSpeichernAn(Seitenaufbau& a) {
     a.elemente.push_back(Ablageknopf(SpeichernName(a.seite), ablage::Speichern, ablage::KuerzelSpeichern));
-    a.elemente.push_back(Ablageknopf(SpeichernUnterName(a.seite), ablage::SpeichernUnter, {}));
+    a.elemente.push_back(Ablageknopf(SpeichernUnterName(a.seite), ablage::SpeichernUnter, ablage::KuerzelSpeichernUnter));
 }
 
 Seitenaufbau FragebogenSeite(int p) {
