@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "dialogue/Seitenaufbau.h"
+#include "toolkit/qt/Eingabesperre.h"
 #include "toolkit/qt/QtSeite.h"
 #include "toolkit/qt/Utf8.h"
 
@@ -30,6 +33,16 @@ QtOberflaeche::~QtOberflaeche() {
         delete seite.data();
 }
 
+namespace {
+
+// The native window of a page, created if it has none yet.
+QWindow* Fensterhandle(QWidget& fenster) {
+    fenster.winId();
+    return fenster.windowHandle();
+}
+
+}  // namespace
+
 QtSeite* QtOberflaeche::Finde(Seite seite) const { return seiten_[Index(seite)]; }
 
 QtSeite& QtOberflaeche::Vorhanden(Seite seite) const {
@@ -47,16 +60,35 @@ void QtOberflaeche::Erzeugen(Seite seite) {
     // The user's input reaches the dialogue only from the front page and only for a
     // control that is visible on it. Anything else is dropped here: a second key or
     // click that Qt delivers to a page the first one has just hidden, input to a page
-    // behind another, and events of a page discarded meanwhile.
+    // behind another, events of a page discarded meanwhile, and all input while a
+    // handler runs. The handler itself runs under the input lock.
     const QPointer<QtSeite> wache(fenster);
     fenster->beiKlick = [this, seite, wache](std::string_view element) {
-        if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element))
+        if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element)) {
+            const Eingabesperre sperre;
             empfaenger_->Klick(seite, element);
+        }
     };
     fenster->nimmtEingabeAn = [this, seite, wache] { return NimmtEingabeAn(seite, wache); };
     fenster->beiSchliessen = [this, seite, wache] {
-        if (empfaenger_ && NimmtEingabeAn(seite, wache))
+        if (empfaenger_ && NimmtEingabeAn(seite, wache)) {
+            const Eingabesperre sperre;
             empfaenger_->Schliessen(seite);
+        }
+    };
+    // The window manager may activate a page that is not in front (it stacked it above
+    // the front page, or the user clicked it): the front page comes to the front again,
+    // so that the page the user sees is always the one that takes input.
+    fenster->beiAktivierung = [this, seite, wache] {
+        if (Eingabesperre::Aktiv() || !wache || !wache->isVisible() || NimmtEingabeAn(seite, wache))
+            return;
+        QTimer::singleShot(0, wache, [this] {
+            QWidget* vorne = Vorderstes();
+            if (vorne && !vorne->isActiveWindow() && !Eingabesperre::Aktiv()) {
+                vorne->raise();
+                vorne->activateWindow();
+            }
+        });
     };
     if (empfaenger_)
         empfaenger_->Laden(seite);
@@ -67,6 +99,12 @@ void QtOberflaeche::Zeigen(Seite seite) {
     // Where no window manager maximises windows, the page still covers the screen.
     if (!fenster.isVisible() && !fenster.isMaximized())
         fenster.resize(fenster.screen()->availableGeometry().size());
+    // A page shown over another that stays on screen (the summary over the evaluation
+    // page) is transient for it, so that the window manager keeps it above.
+    QWidget* darunter = Vorderstes();
+    if (darunter == &fenster)
+        darunter = nullptr;
+    Fensterhandle(fenster)->setTransientParent(darunter ? darunter->windowHandle() : nullptr);
     fenster.showMaximized();
     fenster.raise();
     fenster.activateWindow();
@@ -75,21 +113,47 @@ void QtOberflaeche::Zeigen(Seite seite) {
 }
 
 void QtOberflaeche::Verbergen(Seite seite) {
-    Vorhanden(seite).hide();
+    QtSeite& fenster = Vorhanden(seite);
+    fenster.hide();
     folge_.Weg(seite);
+    LoeseVon(fenster);
+}
+
+void QtOberflaeche::LoeseVon(QWidget& verborgen) {
+    // A page that was transient for the page now hidden stays above the shown page
+    // below it, or stands on its own.
+    QWindow* weg = verborgen.windowHandle();
+    if (!weg)
+        return;
+    const auto& gezeigt = folge_.Folge();
+    for (QtSeite* s : seiten_) {
+        if (!s || !s->windowHandle() || s->windowHandle()->transientParent() != weg)
+            continue;
+        QWidget* darunter = nullptr;
+        const auto platz = std::find_if(gezeigt.begin(), gezeigt.end(), [&](Seite g) { return Finde(g) == s; });
+        for (auto it = platz; platz != gezeigt.end() && it != gezeigt.begin();)
+            if (QtSeite* f = Finde(*--it); f && f->isVisible()) {
+                darunter = f;
+                break;
+            }
+        s->windowHandle()->setTransientParent(darunter ? darunter->windowHandle() : nullptr);
+    }
 }
 
 void QtOberflaeche::Zerstoeren(Seite seite) {
-    // A page may be discarded from inside its own close event or one of its own click
-    // handlers: it is gone for the dialogue at once, its window is deleted later.
+    // A page may be discarded from inside its own close event, one of its own click
+    // handlers or while a message box over it runs: it is gone for the dialogue at once,
+    // its window is deleted once no handler and no box runs any more.
     QtSeite* fenster = Finde(seite);
     if (!fenster)
         return;
     seiten_[Index(seite)] = nullptr;
     folge_.Weg(seite);
     fenster->hide();
-    fenster->deleteLater();
+    LoeseVon(*fenster);
+    std::erase_if(verworfen_, [](const QPointer<QtSeite>& s) { return s.isNull(); });
     verworfen_.emplace_back(fenster);
+    Eingabesperre::NachFreigabeLoeschen(fenster);
 }
 
 bool QtOberflaeche::Existiert(Seite seite) const { return Finde(seite) != nullptr; }
@@ -100,7 +164,7 @@ bool QtOberflaeche::Sichtbar(Seite seite) const {
 }
 
 bool QtOberflaeche::NimmtEingabeAn(Seite seite, const QtSeite* fenster) const {
-    return fenster && Finde(seite) == fenster && folge_.Vorderste() == seite && fenster->isVisible();
+    return !Eingabesperre::Aktiv() && fenster && Finde(seite) == fenster && folge_.Vorderste() == seite && fenster->isVisible();
 }
 
 void QtOberflaeche::Waehlen(Seite seite, std::string_view option) {
@@ -139,24 +203,35 @@ QWidget* QtOberflaeche::Vorderstes() const {
     return nullptr;
 }
 
-void QtOberflaeche::ZeigeBox(QMessageBox& box) {
-    box.setTextFormat(Qt::PlainText);
+int QtOberflaeche::ZeigeBox(int symbol, std::string_view text, std::string_view titel, int knoepfe) {
+    // No page takes input while the box runs, and none is deleted: the box stands over
+    // the front page, its child, which it must not lose while its event loop runs.
+    const Eingabesperre sperre;
+    const QPointer<QMessageBox> box = new QMessageBox(static_cast<QMessageBox::Icon>(symbol),
+                                                      Q(titel),
+                                                      Q(text),
+                                                      static_cast<QMessageBox::StandardButtons>(knoepfe),
+                                                      Vorderstes());
+    box->setTextFormat(Qt::PlainText);
+    if (knoepfe & QMessageBox::Yes)
+        box->setDefaultButton(QMessageBox::Yes);
     if (zeigeBox)
-        zeigeBox(box);
+        zeigeBox(*box);
     else
-        box.exec();
+        box->exec();
+    if (!box)
+        return QMessageBox::NoButton;  // deleted meanwhile: no answer
+    const int antwort = box->standardButton(box->clickedButton());
+    delete box.data();
+    return antwort;
 }
 
 void QtOberflaeche::Meldung(std::string_view text, std::string_view titel) {
-    QMessageBox box(QMessageBox::Warning, Q(titel), Q(text), QMessageBox::Ok, Vorderstes());
-    ZeigeBox(box);
+    ZeigeBox(QMessageBox::Warning, text, titel, QMessageBox::Ok);
 }
 
 bool QtOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
-    QMessageBox box(QMessageBox::Question, Q(titel), Q(text), QMessageBox::Yes | QMessageBox::No, Vorderstes());
-    box.setDefaultButton(QMessageBox::Yes);
-    ZeigeBox(box);
-    return box.clickedButton() == box.button(QMessageBox::Yes);
+    return ZeigeBox(QMessageBox::Question, text, titel, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtOberflaeche::ProgrammBeenden() {

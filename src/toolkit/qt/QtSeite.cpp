@@ -396,6 +396,12 @@ bool QtSeite::focusNextPrevChild(bool next) {
     return true;
 }
 
+void QtSeite::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && beiAktivierung)
+        beiAktivierung();
+}
+
 void QtSeite::closeEvent(QCloseEvent* event) {
     // The window stays; the dialogue decides what closing means for this page (it may
     // discard it, which happens deferred).

@@ -36,6 +36,8 @@ public:
     std::function<void()> beiSchliessen;
     // Whether the page takes the user's input now (it is the front page); unset: always.
     std::function<bool()> nimmtEingabeAn;
+    // The window has become the active window.
+    std::function<void()> beiAktivierung;
 
     void Waehlen(std::string_view option);
     void Abwaehlen(std::string_view option);
@@ -59,6 +61,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Return presses the focused command button; Escape on the questionnaires and the
