@@ -11,6 +11,7 @@ pakete=(
     build-essential
     cmake
     qt6-base-dev
+    qt6-base-private-dev
     libgl-dev
     libgtest-dev
     libcups2-dev

@@ -83,11 +83,8 @@ void QtOberflaeche::Erzeugen(Seite seite) {
         if (Eingabesperre::Aktiv() || !wache || !wache->isVisible() || NimmtEingabeAn(seite, wache))
             return;
         QTimer::singleShot(0, wache, [this] {
-            QWidget* vorne = Vorderstes();
-            if (vorne && !vorne->isActiveWindow() && !Eingabesperre::Aktiv()) {
-                vorne->raise();
-                vorne->activateWindow();
-            }
+            if (QWidget* vorne = Vorderstes(); vorne && !vorne->isActiveWindow() && !Eingabesperre::Aktiv())
+                HoleNachVorn();
         });
     };
     if (empfaenger_)
@@ -114,9 +111,20 @@ void QtOberflaeche::Zeigen(Seite seite) {
 
 void QtOberflaeche::Verbergen(Seite seite) {
     QtSeite& fenster = Vorhanden(seite);
+    const bool warVorne = &fenster == Vorderstes();
     fenster.hide();
     folge_.Weg(seite);
     LoeseVon(fenster);
+    if (warVorne)
+        HoleNachVorn();
+}
+
+void QtOberflaeche::HoleNachVorn() {
+    // The page in front now is in front on screen too, and takes the keyboard.
+    if (QWidget* vorne = Vorderstes()) {
+        vorne->raise();
+        vorne->activateWindow();
+    }
 }
 
 void QtOberflaeche::LoeseVon(QWidget& verborgen) {
@@ -147,10 +155,13 @@ void QtOberflaeche::Zerstoeren(Seite seite) {
     QtSeite* fenster = Finde(seite);
     if (!fenster)
         return;
+    const bool warVorne = fenster == Vorderstes();
     seiten_[Index(seite)] = nullptr;
     folge_.Weg(seite);
     fenster->hide();
     LoeseVon(*fenster);
+    if (warVorne)
+        HoleNachVorn();
     std::erase_if(verworfen_, [](const QPointer<QtSeite>& s) { return s.isNull(); });
     verworfen_.emplace_back(fenster);
     Eingabesperre::NachFreigabeLoeschen(fenster);

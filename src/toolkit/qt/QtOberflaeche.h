@@ -76,6 +76,7 @@ private:
     int ZeigeBox(int symbol, std::string_view text, std::string_view titel, int knoepfe);
     // Pages that were transient for this page, now hidden, are so no longer.
     void LoeseVon(QWidget& verborgen);
+    void HoleNachVorn();
 
     Ereignisse* empfaenger_ = nullptr;
     std::array<QtSeite*, SeitenAnzahl> seiten_{};
