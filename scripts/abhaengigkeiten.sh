@@ -28,6 +28,8 @@ pakete=(
     appstream
     dpkg-dev
     file
+    # the test of the program losing its X server
+    xvfb
 )
 pakete+=("$@")
 
