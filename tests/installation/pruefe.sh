@@ -100,7 +100,12 @@ anzeige-weg)  # PROGRAM
     for _ in $(seq 100); do [ -s anzeige-nummer.txt ] && break; sleep 0.1; done
     frei="$(cat anzeige-nummer.txt)"
     [ -n "$frei" ] || fehler "Xvfb startet nicht"
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$frei" "$prog" 2>anzeige-weg.txt &
+    # In a sanitizer build: the X keyboard library reads a string that is not
+    # NUL-terminated with strndup, which strict string checks take for an overflow; and
+    # Qt ends the program with exit() in the middle of its run, where whatever the
+    # libraries hold counts as leaked.
+    asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0:detect_leaks=0"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$frei" ASAN_OPTIONS="$asan" "$prog" 2>anzeige-weg.txt &
     programm=$!
     sleep 3
     kill "$xserver"
