@@ -219,6 +219,12 @@ TEST_F(Schnell, DieVordersteSeiteStehtVorne) {
     EXPECT_EQ(auswertung->windowHandle()->transientParent(), nullptr);
     p->Klicke(Seite::Auswertung, std::string(auswertung::KnopfUebersicht));
     EXPECT_TRUE(QTest::qWaitForWindowActive(uebersicht));
+
+    // Shown again over the page that was above it: never transient for each other.
+    p->ui.Zeigen(Seite::Auswertung);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(auswertung));
+    EXPECT_EQ(auswertung->windowHandle()->transientParent(), uebersicht->windowHandle());
+    EXPECT_EQ(uebersicht->windowHandle()->transientParent(), nullptr);
 }
 
 }  // namespace

@@ -99,10 +99,15 @@ void QtOberflaeche::Zeigen(Seite seite) {
         fenster.resize(fenster.screen()->availableGeometry().size());
     // A page shown over another that stays on screen (the summary over the evaluation
     // page) is transient for it, so that the window manager keeps it above.
-    QWidget* darunter = Vorderstes();
-    if (darunter == &fenster)
-        darunter = nullptr;
-    Fensterhandle(fenster)->setTransientParent(darunter ? darunter->windowHandle() : nullptr);
+    QWidget* darunter = nullptr;
+    const auto& gezeigt = folge_.Folge();
+    for (auto it = gezeigt.rbegin(); it != gezeigt.rend() && !darunter; ++it)
+        if (QtSeite* f = Finde(*it); f && f != &fenster && f->isVisible())
+            darunter = f;
+    QWindow* handle = Fensterhandle(fenster);
+    if (darunter && darunter->windowHandle()->transientParent() == handle)
+        darunter->windowHandle()->setTransientParent(nullptr);  // it was above, now below
+    handle->setTransientParent(darunter ? darunter->windowHandle() : nullptr);
     fenster.showMaximized();
     fenster.raise();
     fenster.activateWindow();
