@@ -217,8 +217,11 @@ TEST_F(Schnell, DieVordersteSeiteStehtVorne) {
     p->Klicke(Seite::Antwortenuebersicht, std::string(uebersicht::Knopf));
     EXPECT_TRUE(QTest::qWaitForWindowActive(auswertung));
     EXPECT_EQ(auswertung->windowHandle()->transientParent(), nullptr);
+    // The summary page is built anew.
     p->Klicke(Seite::Auswertung, std::string(auswertung::KnopfUebersicht));
+    uebersicht = p->ui.Fenster(Seite::Antwortenuebersicht);
     EXPECT_TRUE(QTest::qWaitForWindowActive(uebersicht));
+    EXPECT_EQ(uebersicht->windowHandle()->transientParent(), auswertung->windowHandle());
 
     // Shown again over the page that was above it: never transient for each other.
     p->ui.Zeigen(Seite::Auswertung);
