@@ -36,10 +36,8 @@ int Speicherverlauf(int umlaeufe, const QString& pdfDatei) {
     Leeren();
     const int schritt = std::max(1, umlaeufe / 10);
     std::vector<Probe> proben;
-    std::fprintf(stderr,
-                 "%d surveys in one program (platform %s)...\n",
-                 umlaeufe,
-                 qPrintable(QGuiApplication::platformName()));
+    std::fprintf(
+        stderr, "%d surveys in one program (platform %s)...\n", umlaeufe, qPrintable(QGuiApplication::platformName()));
     for (int i = 1; i <= umlaeufe; ++i) {
         QMap<QString, double> werte;
         if (!ablauf.Umlauf(produkt, produkt.KannDrucken(), pdfDatei, werte)) {

@@ -185,7 +185,8 @@ bool QtOberflaeche::Sichtbar(Seite seite) const {
 }
 
 bool QtOberflaeche::NimmtEingabeAn(Seite seite, const QtSeite* fenster) const {
-    return !Eingabesperre::Aktiv() && fenster && Finde(seite) == fenster && folge_.Vorderste() == seite && fenster->isVisible();
+    return !Eingabesperre::Aktiv() && fenster && Finde(seite) == fenster && folge_.Vorderste() == seite &&
+           fenster->isVisible();
 }
 
 void QtOberflaeche::Waehlen(Seite seite, std::string_view option) {
