@@ -25,6 +25,7 @@
 #include "Messung.h"
 #include "Produkt.h"
 #include "Rein.h"
+#include "Speicherverlauf.h"
 #include "Vorlage.h"
 #include "app/Programm.h"
 
@@ -516,5 +517,10 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (args.contains(QStringLiteral("--kind")))
         return bench::Kind(args);
+    if (const qsizetype i = args.indexOf(QStringLiteral("--speicherverlauf")); i >= 0) {
+        QTemporaryDir ordner;
+        return bench::Speicherverlauf(args.value(i + 1).toInt() > 0 ? args.value(i + 1).toInt() : 1000,
+                                      ordner.filePath(QStringLiteral("verlauf.pdf")));
+    }
     return bench::Hauptlauf(args);
 }

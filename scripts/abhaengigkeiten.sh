@@ -11,6 +11,7 @@ pakete=(
     build-essential
     cmake
     qt6-base-dev
+    qt6-base-private-dev
     libgl-dev
     libgtest-dev
     # the widget tests: accessibility switched on as a screen reader does (Qt6::GuiPrivate)
@@ -35,6 +36,8 @@ pakete=(
     dpkg-dev
     file
     lintian
+    # the test of the program losing its X server
+    xvfb
 )
 pakete+=("$@")
 

@@ -40,6 +40,23 @@ void StartAusgabe(QtMsgType typ, const QMessageLogContext&, const QString& text)
     startMeldungen.append({typ, text});
 }
 
+// While the program runs: when the connection to the X server breaks (the server ended,
+// the session was closed), Qt reports it in English and ends the program with exit code
+// 1; the user reads first in German what happened.
+void Laufausgabe(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+        std::fputs(
+            "quellwart: die Verbindung zur Anzeige ist abgebrochen (X-Server beendet oder nicht mehr "
+            "erreichbar) – das Programm wird beendet\n",
+            stderr);
+        std::fflush(stderr);
+    }
+    if (qtAusgabe)
+        qtAusgabe(typ, kontext, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, kontext, text)));
+}
+
 bool AnzeigeAngegeben() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -182,7 +199,7 @@ int main(int argc, char** argv) {
 
     qtAusgabe = qInstallMessageHandler(StartAusgabe);
     QApplication app(argc, argv);
-    qInstallMessageHandler(qtAusgabe);
+    qInstallMessageHandler(Laufausgabe);
     for (const auto& [typ, text] : std::as_const(startMeldungen))
         qtAusgabe ? qtAusgabe(typ, QMessageLogContext(), text) : void(std::fprintf(stderr, "%s\n", qPrintable(text)));
     startMeldungen.clear();

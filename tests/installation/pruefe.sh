@@ -235,6 +235,35 @@ handbuch)  # PREFIX VERSION
     grep -q "Quellwart $3" <<<"$text" || fehler "Version $3 fehlt"
     ;;
 
+anzeige-weg)  # PROGRAM
+    # The X server ends under the running program: one German line says so, exit code 1.
+    prog="$2"
+    command -v Xvfb >/dev/null || fehler "Xvfb fehlt (Paket xvfb)"
+    # Xvfb picks a free display number itself and writes it once it is ready.
+    rm -f anzeige-nummer.txt
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>anzeige-nummer.txt >/dev/null 2>&1 &
+    xserver=$!
+    for _ in $(seq 100); do [ -s anzeige-nummer.txt ] && break; sleep 0.1; done
+    frei="$(cat anzeige-nummer.txt)"
+    [ -n "$frei" ] || fehler "Xvfb startet nicht"
+    # In a sanitizer build: the X keyboard library reads a string that is not
+    # NUL-terminated with strndup, which strict string checks take for an overflow; and
+    # Qt ends the program with exit() in the middle of its run, where whatever the
+    # libraries hold counts as leaked.
+    asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0:detect_leaks=0"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$frei" ASAN_OPTIONS="$asan" "$prog" 2>anzeige-weg.txt &
+    programm=$!
+    sleep 3
+    kill "$xserver"
+    set +e
+    wait "$programm"
+    rc=$?
+    set -e
+    cat anzeige-weg.txt
+    [ "$rc" -eq 1 ] || fehler "exit $rc statt 1"
+    grep -q "^quellwart: die Verbindung zur Anzeige ist abgebrochen" anzeige-weg.txt || fehler "deutsche Meldung fehlt"
+    ;;
+
 *)
     fehler "unbekannte Prüfung $1"
     ;;

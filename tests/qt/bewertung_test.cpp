@@ -45,15 +45,14 @@ protected:
     }
     void Klicke(Seite seite, std::string_view name) { bedienung.Klicke(seite, name); }
     // Ctrl+S or Ctrl+O on the front page, as the user types it: the button of the
-    // shortcut is pressed, and clicked once its press has been shown.
+    // shortcut is clicked at once.
     void Kuerzel(Seite seite, Qt::Key taste) {
         QWidget* fenster = programm.Oberflaeche().Fenster(seite);
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
         auto* knopf = W<QAbstractButton>(seite, taste == Qt::Key_S ? SpeichernName(seite) : start::KnopfOeffnenName);
         ASSERT_NE(knopf, nullptr);
         QTest::keyClick(fenster, taste, Qt::ControlModifier);
-        EXPECT_TRUE(knopf->isDown());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !knopf->isDown(); }));
+        EXPECT_FALSE(knopf->isDown());
         bedienung.Aufraeumen();
     }
     void AlleBeantworten() {

@@ -207,14 +207,21 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         {Seite::Auswertung, std::string(auswertung::KnopfBeenden), std::string(auswertung::KnopfBeenden)},
         {Seite::Antwortenuebersicht, std::string(uebersicht::TextLabel), std::string(uebersicht::TextLabel)},
     };
+    std::optional<Seite> vorige;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.element);
         if (!ui.Sichtbar(f.seite)) {
             ui.Erzeugen(f.seite);
             ui.Zeigen(f.seite);
+            // As in the program: the page shown before goes, but for the evaluation page
+            // below the summary.
+            if (vorige && f.seite != Seite::Antwortenuebersicht)
+                ui.Verbergen(*vorige);
         }
+        vorige = f.seite;
         QWidget* fenster = ui.Fenster(f.seite);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster; }));
         fenster->findChild<QWidget*>(Q(f.element))->setFocus(Qt::TabFocusReason);
         QWidget* umrandet = fenster->findChild<QWidget*>(Q(f.umrandet));
         ASSERT_NE(umrandet, nullptr);

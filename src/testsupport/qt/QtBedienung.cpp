@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include <functional>
 #include <string>
@@ -112,6 +113,9 @@ void QtBedienung::Aufraeumen() {
     // shown), and what else it posted is delivered now, so that the queue stays short.
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::removePostedEvents(nullptr, QEvent::LayoutRequest);
+    // So are the platform's reports of windows shown and hidden (exposed, activated),
+    // which only an event loop hands out: over a long run they would pile up.
+    QWindowSystemInterfacePrivate::windowSystemEventQueue.clear();
     QCoreApplication::sendPostedEvents();
 }
 

@@ -6,12 +6,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "schnittstellen/Seitenaufbau.h"
+#include "toolkit/qt/Eingabesperre.h"
 #include "toolkit/qt/QtSeite.h"
 #include "toolkit/qt/Utf8.h"
 
@@ -34,6 +38,16 @@ QtOberflaeche::~QtOberflaeche() {
         delete seite.data();
 }
 
+namespace {
+
+// The native window of a page, created if it has none yet.
+QWindow* Fensterhandle(QWidget& fenster) {
+    fenster.winId();
+    return fenster.windowHandle();
+}
+
+}  // namespace
+
 QtSeite* QtOberflaeche::Finde(Seite seite) const { return seiten_[Index(seite)]; }
 
 QtSeite& QtOberflaeche::Vorhanden(Seite seite) const {
@@ -51,11 +65,14 @@ void QtOberflaeche::Erzeugen(Seite seite) {
     // The user's input reaches the dialogue only from the front page and only for a
     // control that is visible on it. Anything else is dropped here: a second key or
     // click that Qt delivers to a page the first one has just hidden, input to a page
-    // behind another, and events of a page discarded meanwhile.
+    // behind another, events of a page discarded meanwhile, and all input while a
+    // handler runs. The handler itself runs under the input lock.
     const QPointer<QtSeite> wache(fenster);
     fenster->beiKlick = [this, seite, wache](std::string_view element) {
-        if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element))
+        if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element)) {
+            const Eingabesperre sperre;
             empfaenger_->Klick(seite, element);
+        }
     };
     fenster->nimmtEingabeAn = [this, seite, wache] { return NimmtEingabeAn(seite, wache); };
     fenster->beiEingabe = [this, seite, wache](std::string_view element, std::string_view text) {
@@ -63,8 +80,21 @@ void QtOberflaeche::Erzeugen(Seite seite) {
             empfaenger_->Eingabe(seite, element, text);
     };
     fenster->beiSchliessen = [this, seite, wache] {
-        if (empfaenger_ && NimmtEingabeAn(seite, wache))
+        if (empfaenger_ && NimmtEingabeAn(seite, wache)) {
+            const Eingabesperre sperre;
             empfaenger_->Schliessen(seite);
+        }
+    };
+    // The window manager may activate a page that is not in front (it stacked it above
+    // the front page, or the user clicked it): the front page comes to the front again,
+    // so that the page the user sees is always the one that takes input.
+    fenster->beiAktivierung = [this, seite, wache] {
+        if (Eingabesperre::Aktiv() || !wache || !wache->isVisible() || NimmtEingabeAn(seite, wache))
+            return;
+        QTimer::singleShot(0, wache, [this] {
+            if (QWidget* vorne = Vorderstes(); vorne && !vorne->isActiveWindow() && !Eingabesperre::Aktiv())
+                HoleNachVorn();
+        });
     };
     if (empfaenger_)
         empfaenger_->Laden(seite);
@@ -75,6 +105,17 @@ void QtOberflaeche::Zeigen(Seite seite) {
     // Where no window manager maximises windows, the page still covers the screen.
     if (!fenster.isVisible() && !fenster.isMaximized())
         fenster.resize(fenster.screen()->availableGeometry().size());
+    // A page shown over another that stays on screen (the summary over the evaluation
+    // page) is transient for it, so that the window manager keeps it above.
+    QWidget* darunter = nullptr;
+    const auto& gezeigt = folge_.Folge();
+    for (auto it = gezeigt.rbegin(); it != gezeigt.rend() && !darunter; ++it)
+        if (QtSeite* f = Finde(*it); f && f != &fenster && f->isVisible())
+            darunter = f;
+    QWindow* handle = Fensterhandle(fenster);
+    if (darunter && darunter->windowHandle()->transientParent() == handle)
+        darunter->windowHandle()->setTransientParent(nullptr);  // it was above, now below
+    handle->setTransientParent(darunter ? darunter->windowHandle() : nullptr);
     fenster.showMaximized();
     fenster.raise();
     fenster.activateWindow();
@@ -83,21 +124,65 @@ void QtOberflaeche::Zeigen(Seite seite) {
 }
 
 void QtOberflaeche::Verbergen(Seite seite) {
-    Vorhanden(seite).hide();
+    QtSeite& fenster = Vorhanden(seite);
+    const bool warVorne = &fenster == Vorderstes();
+    fenster.hide();
     folge_.Weg(seite);
+    LoeseVon(fenster);
+    if (warVorne)
+        HoleNachVorn();
+}
+
+void QtOberflaeche::HoleNachVorn() {
+    // The page in front now is in front on screen too, and takes the keyboard.
+    if (QWidget* vorne = Vorderstes()) {
+        vorne->raise();
+        vorne->activateWindow();
+    }
+}
+
+void QtOberflaeche::LoeseVon(QWidget& verborgen) {
+    // A page that was transient for the page now hidden stays above the shown page
+    // below it, or stands on its own.
+    QWindow* weg = verborgen.windowHandle();
+    if (!weg)
+        return;
+    const auto& gezeigt = folge_.Folge();
+    for (QtSeite* s : seiten_) {
+        if (!s || !s->windowHandle() || s->windowHandle()->transientParent() != weg)
+            continue;
+        QWidget* darunter = nullptr;
+        const auto platz = std::find_if(gezeigt.begin(), gezeigt.end(), [&](Seite g) { return Finde(g) == s; });
+        for (auto it = platz; platz != gezeigt.end() && it != gezeigt.begin();)
+            if (QtSeite* f = Finde(*--it); f && f->isVisible()) {
+                darunter = f;
+                break;
+            }
+        s->windowHandle()->setTransientParent(darunter ? darunter->windowHandle() : nullptr);
+    }
 }
 
 void QtOberflaeche::Zerstoeren(Seite seite) {
-    // A page may be discarded from inside its own close event or one of its own click
-    // handlers: it is gone for the dialogue at once, its window is deleted later.
+    // A page may be discarded from inside its own close event, one of its own click
+    // handlers or while a message box over it runs: it is gone for the dialogue at once,
+    // its window is deleted once no handler and no box runs any more.
     QtSeite* fenster = Finde(seite);
     if (!fenster)
         return;
+    const bool warVorne = fenster == Vorderstes();
     seiten_[Index(seite)] = nullptr;
     folge_.Weg(seite);
     fenster->hide();
-    fenster->deleteLater();
+    LoeseVon(*fenster);
+    if (warVorne)
+        HoleNachVorn();
+    std::erase_if(verworfen_, [](const QPointer<QtSeite>& s) { return s.isNull(); });
     verworfen_.emplace_back(fenster);
+    Eingabesperre::NachFreigabeLoeschen(fenster);
+    // The style caches what it draws under keys that name the palette of each widget, a
+    // new one for every page built, so that over many surveys the cache would fill
+    // with the drawings of pages long gone. What the shown pages need is drawn again.
+    QPixmapCache::clear();
 }
 
 bool QtOberflaeche::Existiert(Seite seite) const { return Finde(seite) != nullptr; }
@@ -108,7 +193,8 @@ bool QtOberflaeche::Sichtbar(Seite seite) const {
 }
 
 bool QtOberflaeche::NimmtEingabeAn(Seite seite, const QtSeite* fenster) const {
-    return fenster && Finde(seite) == fenster && folge_.Vorderste() == seite && fenster->isVisible();
+    return !Eingabesperre::Aktiv() && fenster && Finde(seite) == fenster && folge_.Vorderste() == seite &&
+           fenster->isVisible();
 }
 
 void QtOberflaeche::Waehlen(Seite seite, std::string_view option) {
@@ -149,24 +235,35 @@ QWidget* QtOberflaeche::Vorderstes() const {
     return nullptr;
 }
 
-void QtOberflaeche::ZeigeBox(QMessageBox& box) {
-    box.setTextFormat(Qt::PlainText);
+int QtOberflaeche::ZeigeBox(int symbol, std::string_view text, std::string_view titel, int knoepfe) {
+    // No page takes input while the box runs, and none is deleted: the box stands over
+    // the front page, its child, which it must not lose while its event loop runs.
+    const Eingabesperre sperre;
+    const QPointer<QMessageBox> box = new QMessageBox(static_cast<QMessageBox::Icon>(symbol),
+                                                      Q(titel),
+                                                      Q(text),
+                                                      static_cast<QMessageBox::StandardButtons>(knoepfe),
+                                                      Vorderstes());
+    box->setTextFormat(Qt::PlainText);
+    if (knoepfe & QMessageBox::Yes)
+        box->setDefaultButton(QMessageBox::Yes);
     if (zeigeBox)
-        zeigeBox(box);
+        zeigeBox(*box);
     else
-        box.exec();
+        box->exec();
+    if (!box)
+        return QMessageBox::NoButton;  // deleted meanwhile: no answer
+    const int antwort = box->standardButton(box->clickedButton());
+    delete box.data();
+    return antwort;
 }
 
 void QtOberflaeche::Meldung(std::string_view text, std::string_view titel) {
-    QMessageBox box(QMessageBox::Warning, Q(titel), Q(text), QMessageBox::Ok, Vorderstes());
-    ZeigeBox(box);
+    ZeigeBox(QMessageBox::Warning, text, titel, QMessageBox::Ok);
 }
 
 bool QtOberflaeche::JaNeinFrage(std::string_view text, std::string_view titel) {
-    QMessageBox box(QMessageBox::Question, Q(titel), Q(text), QMessageBox::Yes | QMessageBox::No, Vorderstes());
-    box.setDefaultButton(QMessageBox::Yes);
-    ZeigeBox(box);
-    return box.clickedButton() == box.button(QMessageBox::Yes);
+    return ZeigeBox(QMessageBox::Question, text, titel, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 namespace {

@@ -79,12 +79,17 @@ private:
     // Whether a user's click, key or window-close on this window reaches the dialogue:
     // only from the front page, and only while it is shown.
     bool NimmtEingabeAn(Seite seite, const QtSeite* fenster) const;
-    void ZeigeBox(QMessageBox& box);
+    // Shows a message box (icon, buttons as QMessageBox's) and returns the standard
+    // button it was answered with.
+    int ZeigeBox(int symbol, std::string_view text, std::string_view titel, int knoepfe);
+    // Pages that were transient for this page, now hidden, are so no longer.
+    void LoeseVon(QWidget& verborgen);
+    void HoleNachVorn();
 
     Ereignisse* empfaenger_ = nullptr;
     std::array<QtSeite*, SeitenAnzahl> seiten_{};
     Seitenfolge folge_;                         // shown pages in the order they were shown
-    std::vector<QPointer<QtSeite>> verworfen_;  // discarded; deleted on the next turn
+    std::vector<QPointer<QtSeite>> verworfen_;  // discarded; deleted once no handler runs
 };
 
 }  // namespace quellwart

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QShortcutEvent>
 #include <QTimer>
 
 #include "model/AuswertungSeite.h"
@@ -140,6 +141,7 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
         case Elementart::Knopf: {
             auto* knopf = new QPushButton(text, this);
             knopf->setAutoDefault(false);
+            knopf->installEventFilter(this);
             const std::string name = e.name;
             connect(knopf, &QPushButton::clicked, this, [this, name] {
                 if (beiKlick)
@@ -495,6 +497,24 @@ bool QtSeite::focusNextPrevChild(bool next) {
             gewaehlt->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return true;
+}
+
+bool QtSeite::eventFilter(QObject* ziel, QEvent* event) {
+    // Alt with a button's underlined letter presses it at once rather than after the
+    // delay of an animated click, so that a key typed right after it is handled after
+    // it, in the order typed.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        if (auto* knopf = qobject_cast<QAbstractButton*>(ziel); knopf && knopf->isEnabled()) {
+            knopf->click();
+            return true;
+        }
+    return QWidget::eventFilter(ziel, event);
+}
+
+void QtSeite::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && beiAktivierung)
+        beiAktivierung();
 }
 
 void QtSeite::closeEvent(QCloseEvent* event) {

@@ -38,6 +38,8 @@ public:
     std::function<void()> beiSchliessen;
     // Whether the page takes the user's input now (it is the front page); unset: always.
     std::function<bool()> nimmtEingabeAn;
+    // The window has become the active window.
+    std::function<void()> beiAktivierung;
 
     void Waehlen(std::string_view option);  // raises nothing
     void Abwaehlen(std::string_view option);
@@ -61,6 +63,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* ziel, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Return presses the focused command button; Escape on the questionnaires and the
