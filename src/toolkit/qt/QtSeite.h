@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "dialogue/Seitenaufbau.h"
+#include "summary/Zusammenfassung.h"
 
 class QAbstractButton;
 class QBoxLayout;
@@ -42,6 +43,8 @@ public:
     bool Gewaehlt(std::string_view option) const;
 
     void SetzeText(std::string_view element, std::string_view text);
+    // A result text with its rows, set in columns.
+    void SetzeZusammenfassung(std::string_view element, const Zusammenfassung& z);
     std::string Text(std::string_view element) const;
     void SetzeElementSichtbar(std::string_view element, bool sichtbar);
     bool ElementSichtbar(std::string_view element) const;
@@ -60,6 +63,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A window that is restored from maximised keeps inside the screen's available area.
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Return presses the focused command button; Escape on the questionnaires and the
     // summary page does what the window-close control does.
@@ -99,16 +104,23 @@ private:
     QWidget* Rahmeninhalt(int frage, bool spalten);
     QLayout* OptionMitBeschriftung(std::string_view option, bool dehnbar);
     void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breite);
+    // The make-up of the page's control of that name.
+    const Steuerelement& Eintrag(std::string_view name) const;
     // Places the print page's labels; after a text change only that label is measured.
     void PasseAusdruckAn(std::string_view geaendert = {});
+
+    // A page that is looked at (every page but the sheet that is only printed).
+    bool IstFensterSeite() const { return seite_ != Seite::Ausdruck; }
 
     Seite seite_;
     bool gebaut_ = false;
     std::map<std::string, Element, std::less<>> elemente_;
     std::map<int, QButtonGroup*> gruppen_;  // per question
+    std::map<std::string, std::string, std::less<>> benennt_;  // heading -> the result text it names
     bool fokusWeitergeben_ = false;         // GibFokusWeiter is due
     QScrollArea* rollbereich_ = nullptr;    // the page's scroll area, if it has one
     QWidget* wartenderInhalt_ = nullptr;    // its content until the page has its size
+    void HalteImBildschirm();
 };
 
 }  // namespace quellwart
