@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -631,6 +633,104 @@ TEST(Ausdruck, DasDruckblattEnthaeltDieGanzeZusammenfassung) {
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
     EXPECT_TRUE(blatt->rect().contains(label->geometry()));
     EXPECT_EQ(blatt->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace quellwart
+
+namespace quellwart {
+namespace {
+
+TEST(LangeTexte, StrgPlusMinusUndNullZoomenDieErgebnistexteUndMerkenEsSich) {
+    QTemporaryDir einstellungen;
+    ASSERT_TRUE(einstellungen.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Antwortenuebersicht);
+    ui.Erzeugen(Seite::Auswertung);
+    ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, LangerText());
+    ui.Zeigen(Seite::Auswertung);
+    QWidget* fenster = ui.Fenster(Seite::Auswertung);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    auto* text = static_cast<quellwart::Ergebnistext*>(Ergebnisfeld(ui, Seite::Auswertung, auswertung::Ergebnis));
+    auto* andere =
+        static_cast<quellwart::Ergebnistext*>(Ergebnisfeld(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel));
+    const qreal standard = text->document()->defaultFont().pointSizeF();
+    const int breite = text->maximumWidth();
+    // Larger than the dialog font at the default zoom.
+    EXPECT_GT(standard, text->font().pointSizeF());
+    struct Schritt {
+        QKeySequence taste;
+        int stufe;
+    };
+    const Schritt schritte[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+                                {QKeySequence(Qt::CTRL | Qt::Key_Plus), 2},
+                                {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1},
+                                {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+                                {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}};
+    for (const auto& [taste, stufe] : schritte) {
+        SCOPED_TRACE(taste.toString().toStdString());
+        // The key reaches the page wherever its focus is, here on a button.
+        QTest::keySequence(fenster->findChild<QPushButton*>(), taste);
+        EXPECT_EQ(quellwart::Ergebnistext::Zoomstufe(), stufe);
+        const qreal groesse = text->document()->defaultFont().pointSizeF();
+        EXPECT_EQ(groesse > standard, stufe > 0);
+        EXPECT_EQ(groesse < standard, stufe < 0);
+        EXPECT_EQ(andere->document()->defaultFont().pointSizeF(), groesse);  // every result text
+        EXPECT_EQ(text->maximumWidth() > breite, stufe > 0);                  // the column grows with the font
+        EXPECT_EQ(QSettings().value(QStringLiteral("Ergebnistexte/Zoomstufe")).toInt(), stufe);  // kept
+    }
+    quellwart::Ergebnistext::Zoome(0);
+    EXPECT_EQ(text->document()->defaultFont().pointSizeF(), standard);
+    EXPECT_EQ(text->maximumWidth(), breite);
+}
+
+TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {
+    // The print page's summary as the summary page: every line of an answer, also of a
+    // wrapped one, begins in the answers' column, right of every question.
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Ausdruck);
+    const Zusammenfassung z = ZusammenfassungVon(LangeAntworten()).MitUeberschrift("Antwortenübersicht");
+    ui.SetzeZusammenfassung(Seite::Ausdruck, ausdruck::Uebersicht, z);
+    EXPECT_EQ(ui.Text(Seite::Ausdruck, ausdruck::Uebersicht), z.text);
+    auto* label = ui.Fenster(Seite::Ausdruck)->findChild<Zeilenlabel*>(Q(ausdruck::Uebersicht));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    for (const int breite : {label->width(), 420}) {
+        SCOPED_TRACE(breite);
+        const auto satz = label->Satz(breite);
+        QString gesetzt;
+        std::set<qreal> antwortSpalte;
+        qreal fragenEnde = 0;
+        const QFontMetricsF masse(label->font());
+        for (const auto& stueck : satz.stuecke) {
+            gesetzt += stueck.text + u' ';
+            EXPECT_LE(stueck.grundlinie.x() + masse.horizontalAdvance(stueck.text), breite + 1) << stueck.text.toStdString();
+        }
+        // The pieces of question 30's long answer, and of every question.
+        const QString antwort = QString::fromUtf8(
+            "bedeutende bzw. mächtige Auflandung, vermutlich sandige, grobkörnige oder stückige Sedimente bzw. Nachfall");
+        for (const auto& stueck : satz.stuecke) {
+            if (antwort.contains(stueck.text) && stueck.text.size() > 3)
+                antwortSpalte.insert(stueck.grundlinie.x());
+            else if (stueck.text.startsWith(QStringLiteral("Auflandung im")))
+                fragenEnde = stueck.grundlinie.x() + masse.horizontalAdvance(stueck.text);
+        }
+        EXPECT_EQ(antwortSpalte.size(), 1u);
+        EXPECT_GT(*antwortSpalte.begin(), fragenEnde);
+        if (breite == 420) {
+            int stuecke = 0;
+            for (const auto& stueck : satz.stuecke)
+                stuecke += antwort.contains(stueck.text) && stueck.text.size() > 3;
+            EXPECT_GT(stuecke, 1);  // wrapped there
+        }
+        // Every word of the text is set.
+        EXPECT_EQ(gesetzt.simplified().split(u' ').size(), QString::fromStdString(z.text).simplified().split(u' ').size());
+    }
 }
 
 }  // namespace
