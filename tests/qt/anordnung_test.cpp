@@ -735,3 +735,35 @@ TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {
 
 }  // namespace
 }  // namespace quellwart
+
+namespace quellwart {
+namespace {
+
+TEST(Fragebogen, KeinRollbalkenFuerEinPaarPixel) {
+    // A window a few pixels lower than the page would like: the room between the frames
+    // gives way, no scroll bar comes.
+    for (const Seite seite : {Seite::Fragebogen4, Seite::Fragebogen8}) {
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        testhilfe::Protokoll protokoll;
+        QtOberflaeche ui;
+        ui.SetzeEmpfaenger(&protokoll);
+        ui.Erzeugen(seite);
+        QWidget* fenster = ui.Fenster(seite);
+        fenster->show();
+        fenster->resize(960, 900);
+        QApplication::processEvents();
+        auto* bereich = fenster->findChild<QScrollArea*>();
+        ASSERT_NE(bereich, nullptr);
+        const int gewuenscht = bereich->widget()->layout()->heightForWidth(bereich->viewport()->width());
+        const int rest = fenster->height() - bereich->viewport()->height();
+        fenster->resize(960, gewuenscht + rest - 8);
+        QApplication::processEvents();
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_FALSE(bereich->verticalScrollBar()->isVisible());
+        PruefeNichtsAbgeschnitten(fenster);
+    }
+}
+
+}  // namespace
+}  // namespace quellwart

@@ -221,10 +221,15 @@ QFont Ergebnistext::Leseschrift() const {
 }
 
 int Ergebnistext::Hoechstbreite() const {
-    const int mass = form_ == Form::Absaetze ? LesemassAbsaetze : LesemassZeilen;
-    const int text = static_cast<int>(std::ceil(mass * Mittelbreite(Leseschrift()))) +
-                     2 * static_cast<int>(document()->documentMargin());
-    return text + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // Asked by every layout pass: measured once per reading font.
+    const QFont schrift = Leseschrift();
+    if (hoechstbreite_ < 0 || schrift != hoechstbreiteSchrift_) {
+        const int mass = form_ == Form::Absaetze ? LesemassAbsaetze : LesemassZeilen;
+        hoechstbreite_ = static_cast<int>(std::ceil(mass * Mittelbreite(schrift))) +
+                         2 * static_cast<int>(document()->documentMargin());
+        hoechstbreiteSchrift_ = schrift;
+    }
+    return hoechstbreite_ + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 QSize Ergebnistext::sizeHint() const { return QSize(Hoechstbreite(), QTextEdit::sizeHint().height()); }

@@ -111,6 +111,8 @@ private:
     bool gebaut_ = false;        // the document shows text_
     Zeilenspalten gebauteSpalten_;  // those the summary was built for
     bool breiteBekannt_ = false;  // the widget has had a size
+    mutable int hoechstbreite_ = -1;  // the text column at the reading measure, for:
+    mutable QFont hoechstbreiteSchrift_;
 };
 
 // The print page's summary: a label that sets the summary's rows in columns as the

@@ -118,6 +118,23 @@ private:
     Ergebnistext* text_;
 };
 
+// Room in a column that is as high as asked where there is room for it, and gives way
+// down to nothing where there is not.
+void Luft(QBoxLayout* spalte, int hoehe) {
+    spalte->addItem(new QSpacerItem(0, hoehe, QSizePolicy::Minimum, QSizePolicy::Preferred));
+}
+
+// A scrolled content that asks its scroll area for no more height than it needs at least
+// (a scroll area asks its content's preferred height): its room gives way before the
+// scroll bar comes.
+class Nachgiebig : public QWidget {
+public:
+    using QWidget::QWidget;
+    int heightForWidth(int breite) const override {
+        return layout() ? layout()->minimumHeightForWidth(breite) : QWidget::heightForWidth(breite);
+    }
+};
+
 enum class Optionsform {
     JaNeinDaneben,  // label on the left, "ja" and "nein" side by side on its right
     Reihe,          // all options in one row under the label
@@ -548,12 +565,15 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
     const auto& aufbau = Aufbau(seite_);
     const bool spalten = !aufbau.spalten.empty();
 
-    auto* inhalt = new QWidget;
+    // The room above, between and below the frames gives way first where the window is
+    // a little too low for the page: no scroll bar for a few pixels.
+    auto* inhalt = new Nachgiebig;
     auto* spalte = new QVBoxLayout(inhalt);
-    spalte->setContentsMargins(FragebogenRand, 12, FragebogenRand, 12);
-    spalte->setSpacing(10);
+    spalte->setContentsMargins(FragebogenRand, 4, FragebogenRand, 4);
+    spalte->setSpacing(2);
+    Luft(spalte, 8);
     FuegeLabel(spalte, Finde(daten.ueberschriftName).widget);
-    spalte->addSpacing(6);
+    Luft(spalte, 14);
 
     if (spalten) {
         // The columns and the lines between them in the order of the page's make-up;
@@ -579,9 +599,13 @@ void QtSeite::OrdneFragebogenAn(int fragebogen) {
             linien[linie]->hide();
         spalte->addLayout(fluss);
     } else {
-        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
+            if (q > daten.ersteFrage)
+                Luft(spalte, 8);
             spalte->addWidget(Rahmeninhalt(q, false));
+        }
     }
+    Luft(spalte, 8);
     spalte->addStretch(1);
 
     auto* seitenLayout = new QVBoxLayout(this);
