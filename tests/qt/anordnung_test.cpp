@@ -373,8 +373,14 @@ TEST(Fenster, EinWiederhergestelltesFensterBleibtImFreienBereich) {
     ui.Zeigen(Seite::Fragebogen1);
     QWidget* fenster = ui.Fenster(Seite::Fragebogen1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
-    fenster->showNormal();
+    // Restored to a place larger than the screen (a window maximised from the start keeps
+    // the screen's size for its restored state, its frame not counted): the window
+    // manager's restore, as the window sees it.
     const QRect frei = fenster->screen()->availableGeometry();
+    fenster->showNormal();
+    fenster->setGeometry(frei.adjusted(-10, -10, 30, 30));
+    QWindowStateChangeEvent wiederhergestellt(Qt::WindowMaximized);
+    QApplication::sendEvent(fenster, &wiederhergestellt);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frei.contains(fenster->frameGeometry()); }, 2000))
         << fenster->frameGeometry().x() << "," << fenster->frameGeometry().y() << " "
         << fenster->frameGeometry().width() << "x" << fenster->frameGeometry().height();

@@ -411,9 +411,17 @@ void QtSeite::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized |
                                                                         Qt::WindowFullScreen))) {
-        // Once the window manager has given the window its restored place and frame.
+        // The window manager gives the window its restored place and frame in its own
+        // time: the window is checked now and on each move or resize of the next moment.
+        wiederhergestellt_.setRemainingTime(1000);
         QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
     }
+}
+
+void QtSeite::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!wiederhergestellt_.hasExpired())
+        QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
 }
 
 void QtSeite::HalteImBildschirm() {

@@ -2,6 +2,7 @@
 // One page as a top-level window: its controls, built from the page's make-up, arranged
 // as the page asks, with the option buttons of each frame in one exclusive group.
 
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <functional>
@@ -65,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A window that is restored from maximised keeps inside the screen's available area.
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Return presses the focused command button; Escape on the questionnaires and the
     // summary page does what the window-close control does.
@@ -121,6 +123,7 @@ private:
     QScrollArea* rollbereich_ = nullptr;    // the page's scroll area, if it has one
     QWidget* wartenderInhalt_ = nullptr;    // its content until the page has its size
     void HalteImBildschirm();
+    QDeadlineTimer wiederhergestellt_;  // running for a moment after the window was restored
 };
 
 }  // namespace quellwart

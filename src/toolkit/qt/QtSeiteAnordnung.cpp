@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -660,6 +661,8 @@ void QtSeite::OrdneStartseiteAn() {
 
 void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!wiederhergestellt_.hasExpired())
+        QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
     if (wartenderInhalt_) {
         // At the area's width at once, not first at the content's own size hint.
         wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
