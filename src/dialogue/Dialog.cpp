@@ -173,7 +173,8 @@ void Dialog::FragebogenLaden(int fragebogen) {
 }
 
 void Dialog::UebersichtLaden() {
-    ui_.SetzeZusammenfassung(Seite::Antwortenuebersicht, uebersicht::TextLabel, ZusammenfassungVon(erhebung_.antworten));
+    ui_.SetzeZusammenfassung(
+        Seite::Antwortenuebersicht, uebersicht::TextLabel, ZusammenfassungVon(erhebung_.antworten));
 }
 
 // ---- buttons ------------------------------------------------------------------------

@@ -13,8 +13,17 @@ using S = std::string;
 
 // The TV findings of pages 6 and 7 stand side by side, in these relative widths.
 constexpr Spalte Spaltenbreiten[] = {
-    {22, 2175}, {23, 2295}, {24, 2295}, {25, 2295}, {26, 5175},
-    {27, 4575}, {28, 1815}, {29, 2055}, {30, 2415}, {31, 1935}, {32, 1215},
+    {22, 2175},
+    {23, 2295},
+    {24, 2295},
+    {25, 2295},
+    {26, 5175},
+    {27, 4575},
+    {28, 1815},
+    {29, 2055},
+    {30, 2415},
+    {31, 1935},
+    {32, 1215},
 };
 
 Seitenaufbau StartSeite() {

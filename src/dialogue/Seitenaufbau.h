@@ -33,7 +33,7 @@ struct Steuerelement {
     std::string text;  // caption ("" for lines)
     int frage = 0;     // question of a frame, its label and its options; 0 elsewhere
     Schrift schrift = Schrift::Standard;
-    bool sichtbar = true;  // visible at creation
+    bool sichtbar = true;                     // visible at creation
     Textart textart = Textart::Beschriftung;  // labels
     // A heading that shows one of these texts in turn keeps the room of the tallest, so
     // that what stands below it keeps its place.

@@ -107,7 +107,8 @@ void LadeAusdruck(Auswertungsumfeld& u) {
     std::string uebersicht(ausdruck::UebersichtVorspann);
     uebersicht += ui.Text(Seite::Antwortenuebersicht, quellwart::uebersicht::TextLabel);
     // The summary's rows go along where they are those of the text the summary page shows.
-    const Zusammenfassung zeilen = ZusammenfassungVon(u.erhebung.antworten).MitUeberschrift(ausdruck::UebersichtVorspann);
+    const Zusammenfassung zeilen =
+        ZusammenfassungVon(u.erhebung.antworten).MitUeberschrift(ausdruck::UebersichtVorspann);
     if (zeilen.text == uebersicht)
         ui.SetzeZusammenfassung(s, ausdruck::Uebersicht, zeilen);
     else

@@ -47,7 +47,9 @@ struct Zusammenfassung {
     std::string text;  // exactly Zusammenfassungstext
     std::vector<Zusammenfassungszeile> zeilen;
 
-    std::string_view Teil(Textstueck stueck) const { return std::string_view(text).substr(stueck.anfang, stueck.laenge); }
+    std::string_view Teil(Textstueck stueck) const {
+        return std::string_view(text).substr(stueck.anfang, stueck.laenge);
+    }
     // The text with a heading in front of it, which takes the place of its first, empty
     // line: what the print page shows.
     Zusammenfassung MitUeberschrift(std::string_view ueberschrift) const;

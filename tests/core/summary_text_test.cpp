@@ -134,7 +134,8 @@ TEST(Zusammenfassung, DieZeilenSindDieZeilenDesTextes) {
                 EXPECT_EQ(zeile.nummer, ++frage);
                 // "  N. " or " NN. ", the question, four blanks, the answer.
                 const std::string nummer = (frage < 10 ? "  " : " ") + std::to_string(frage) + ". ";
-                EXPECT_EQ(z.Teil(zeile.zeile), nummer + std::string(text) + "    " + std::string(z.Teil(zeile.antwort)));
+                EXPECT_EQ(z.Teil(zeile.zeile),
+                          nummer + std::string(text) + "    " + std::string(z.Teil(zeile.antwort)));
                 EXPECT_FALSE(text.empty());
                 EXPECT_FALSE(z.Teil(zeile.abschnitt).empty());
                 break;

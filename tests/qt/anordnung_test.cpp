@@ -4,6 +4,7 @@
 // meet them.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -13,24 +14,23 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextBlock>
 #include <QTextLayout>
-#include <QAbstractTextDocumentLayout>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -194,7 +194,7 @@ TEST_P(Anordnung, DerErgebnistextIstEineZentrierteSpalteBegrenzterBreite) {
     const QRect platz(text->mapTo(fenster, QPoint(0, 0)), text->size());
     EXPECT_LE(platz.width(), text->maximumWidth());
     EXPECT_GE(platz.width(), std::min(text->maximumWidth(), fenster->width() - 40));  // narrower only on small screens
-    EXPECT_LE(std::abs(platz.left() - (fenster->width() - platz.right() - 1)), 2);  // centred
+    EXPECT_LE(std::abs(platz.left() - (fenster->width() - platz.right() - 1)), 2);    // centred
     EXPECT_TRUE(fenster->rect().contains(platz));
 }
 
@@ -536,8 +536,8 @@ TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
         fenster->layout()->activate();
         QApplication::processEvents();
         const auto finde = [&](const char* wort, const QTextCursor& ab = {}) {
-            return feld->document()->find(QString::fromUtf8(wort), ab,
-                                          QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
+            return feld->document()->find(
+                QString::fromUtf8(wort), ab, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
         };
         // Where a word begins on the screen.
         const auto stelle = [&](QTextCursor c) {
@@ -591,7 +591,8 @@ TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
                   "grobkörnige oder stückige Sedimente bzw. Nachfall");
         // Section titles bold, rows shaded in turn.
         EXPECT_EQ(finde("Schichtenaufbau:").charFormat().fontWeight(), QFont::Bold);
-        EXPECT_NE(frage8.block().blockFormat().background(), finde("Vergangenheit?").block().blockFormat().background());
+        EXPECT_NE(frage8.block().blockFormat().background(),
+                  finde("Vergangenheit?").block().blockFormat().background());
     }
 }
 
@@ -685,7 +686,7 @@ TEST(LangeTexte, StrgPlusMinusUndNullZoomenDieErgebnistexteUndMerkenEsSich) {
         EXPECT_EQ(groesse > standard, stufe > 0);
         EXPECT_EQ(groesse < standard, stufe < 0);
         EXPECT_EQ(andere->document()->defaultFont().pointSizeF(), groesse);  // every result text
-        EXPECT_EQ(text->maximumWidth() > breite, stufe > 0);                  // the column grows with the font
+        EXPECT_EQ(text->maximumWidth() > breite, stufe > 0);                 // the column grows with the font
         EXPECT_EQ(QSettings().value(QStringLiteral("Ergebnistexte/Zoomstufe")).toInt(), stufe);  // kept
     }
     quellwart::Ergebnistext::Zoome(0);
@@ -715,7 +716,8 @@ TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {
         const QFontMetricsF masse(label->font());
         for (const auto& stueck : satz.stuecke) {
             gesetzt += stueck.text + u' ';
-            EXPECT_LE(stueck.grundlinie.x() + masse.horizontalAdvance(stueck.text), breite + 1) << stueck.text.toStdString();
+            EXPECT_LE(stueck.grundlinie.x() + masse.horizontalAdvance(stueck.text), breite + 1)
+                << stueck.text.toStdString();
         }
         // The pieces of question 30's long answer, and of every question.
         const QString antwort = QString::fromUtf8(
@@ -735,7 +737,8 @@ TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {
             EXPECT_GT(stuecke, 1);  // wrapped there
         }
         // Every word of the text is set.
-        EXPECT_EQ(gesetzt.simplified().split(u' ').size(), QString::fromStdString(z.text).simplified().split(u' ').size());
+        EXPECT_EQ(gesetzt.simplified().split(u' ').size(),
+                  QString::fromStdString(z.text).simplified().split(u' ').size());
     }
 }
 

@@ -43,7 +43,8 @@ constexpr const char16_t* Probe =
     u"eine Untersuchung mit der Kamera zeigt Klüfte und Auflandungen im Brunnentiefsten.";
 
 int& Stufe() {
-    static int stufe = std::clamp(QSettings().value(QLatin1String(ZoomSchluessel), 0).toInt(), ZoomKleinste, ZoomGroesste);
+    static int stufe =
+        std::clamp(QSettings().value(QLatin1String(ZoomSchluessel), 0).toInt(), ZoomKleinste, ZoomGroesste);
     return stufe;
 }
 
@@ -329,7 +330,8 @@ namespace {
 // Greedy by words with whole-string measures: a line ends before the word that would
 // pass the width; a word longer than the width stands on a line of its own. The blank
 // at a line end is left out of both lines.
-std::vector<std::pair<int, int>> Umbrechen(const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse) {
+std::vector<std::pair<int, int>> Umbrechen(
+    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse) {
     if (breite <= 0)
         return {{anfang, ende}};
     std::vector<std::pair<int, int>> zeilen;
@@ -482,8 +484,8 @@ void Ergebnistext::PasseBreiteAn() {
         return;
     }
     if (mitZeilen_) {
-        const Zeilenspalten spalten = Spalten(Miss(zeilen_, text_, Leseschrift()),
-                                              Textbreite() - 2 * document()->documentMargin());
+        const Zeilenspalten spalten =
+            Spalten(Miss(zeilen_, text_, Leseschrift()), Textbreite() - 2 * document()->documentMargin());
         if (spalten != gebauteSpalten_) {
             Baue();
             return;
@@ -695,7 +697,9 @@ Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
             const QString nummer = text.mid(z.nummer, z.nummerEnde - z.nummer);
             const qreal luecke = masse.horizontalAdvance(u' ');
             satz.stuecke.push_back(
-                {nummer, QPointF(spalten.nummerBreite - luecke - masse.horizontalAdvance(nummer), y + masse.ascent()), false});
+                {nummer,
+                 QPointF(spalten.nummerBreite - luecke - masse.horizontalAdvance(nummer), y + masse.ascent()),
+                 false});
             const std::size_t fragen = Setze(z.text, z.textEnde, spalten.frageBreite, spalten.nummerBreite, y);
             const std::size_t antworten = Setze(z.antwort, z.antwortEnde, spalten.antwortBreite, spalten.antwortX, y);
             y += double(std::max<std::size_t>({1, fragen, antworten})) * masse.lineSpacing();

@@ -30,10 +30,10 @@ namespace quellwart {
 // The summary's rows with their parts as indices into the text as a QString.
 struct Qtzeile {
     Zusammenfassungszeile::Art art;
-    int zeile, zeilenEnde;      // the whole line
-    int text, textEnde;         // question text or title
-    int antwort, antwortEnde;   // answer
-    int nummer, nummerEnde;     // "N."
+    int zeile, zeilenEnde;     // the whole line
+    int text, textEnde;        // question text or title
+    int antwort, antwortEnde;  // answer
+    int nummer, nummerEnde;    // "N."
 };
 std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text);
 
@@ -108,9 +108,9 @@ private:
     bool mitZeilen_ = false;
     std::vector<Qtzeile> zeilen_;
     std::vector<Abschnitt> abschnitte_;
-    bool gebaut_ = false;        // the document shows text_
-    Zeilenspalten gebauteSpalten_;  // those the summary was built for
-    bool breiteBekannt_ = false;  // the widget has had a size
+    bool gebaut_ = false;             // the document shows text_
+    Zeilenspalten gebauteSpalten_;    // those the summary was built for
+    bool breiteBekannt_ = false;      // the widget has had a size
     mutable int hoechstbreite_ = -1;  // the text column at the reading measure, for:
     mutable QFont hoechstbreiteSchrift_;
 };

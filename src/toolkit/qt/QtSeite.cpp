@@ -409,8 +409,8 @@ bool QtSeite::focusNextPrevChild(bool next) {
 
 void QtSeite::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized |
-                                                                        Qt::WindowFullScreen))) {
+    if (event->type() == QEvent::WindowStateChange &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         // The window manager gives the window its restored place and frame in its own
         // time: the window is checked now and on each move or resize of the next moment.
         wiederhergestellt_.setRemainingTime(1000);
@@ -442,7 +442,8 @@ void QtSeite::HalteImBildschirm() {
     const int hoechstHoehe = frei.height() - rand.top() - rand.bottom();
     QSize groesse = size();
     if (groesse.width() > hoechstBreite || groesse.height() > hoechstHoehe)
-        groesse = QSize(std::min(groesse.width(), hoechstBreite * 9 / 10), std::min(groesse.height(), hoechstHoehe * 9 / 10));
+        groesse =
+            QSize(std::min(groesse.width(), hoechstBreite * 9 / 10), std::min(groesse.height(), hoechstHoehe * 9 / 10));
     groesse = groesse.expandedTo(minimumSize());
     QRect ziel(rahmen.topLeft(), groesse.grownBy(rand));
     ziel.moveRight(std::min(ziel.right(), frei.right()));

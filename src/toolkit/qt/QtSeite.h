@@ -117,11 +117,11 @@ private:
     Seite seite_;
     bool gebaut_ = false;
     std::map<std::string, Element, std::less<>> elemente_;
-    std::map<int, QButtonGroup*> gruppen_;  // per question
+    std::map<int, QButtonGroup*> gruppen_;                     // per question
     std::map<std::string, std::string, std::less<>> benennt_;  // heading -> the result text it names
-    bool fokusWeitergeben_ = false;         // GibFokusWeiter is due
-    QScrollArea* rollbereich_ = nullptr;    // the page's scroll area, if it has one
-    QWidget* wartenderInhalt_ = nullptr;    // its content until the page has its size
+    bool fokusWeitergeben_ = false;                            // GibFokusWeiter is due
+    QScrollArea* rollbereich_ = nullptr;                       // the page's scroll area, if it has one
+    QWidget* wartenderInhalt_ = nullptr;                       // its content until the page has its size
     void HalteImBildschirm();
     QDeadlineTimer wiederhergestellt_;  // running for a moment after the window was restored
 };

@@ -282,16 +282,17 @@ private:
             std::vector<int> breiten;
             int vergeben = 0;
             for (std::size_t k = 0; k < reihe.size(); ++k) {
-                const int b = k + 1 == reihe.size() ? rest - vergeben
-                                                    : static_cast<int>(double(rest) * eintraege_[reihe[k]].anteil / anteile);
+                const int b = k + 1 == reihe.size()
+                                  ? rest - vergeben
+                                  : static_cast<int>(double(rest) * eintraege_[reihe[k]].anteil / anteile);
                 breiten.push_back(b);
                 vergeben += b;
             }
             int hoehe = 0;
             for (std::size_t k = 0; k < reihe.size(); ++k) {
                 const QLayoutItem* item = eintraege_[reihe[k]].item;
-                hoehe = std::max(hoehe, item->hasHeightForWidth() ? item->heightForWidth(breiten[k])
-                                                                  : item->sizeHint().height());
+                hoehe = std::max(
+                    hoehe, item->hasHeightForWidth() ? item->heightForWidth(breiten[k]) : item->sizeHint().height());
             }
             if (setzen) {
                 int x = innen.left();
@@ -421,8 +422,8 @@ private:
         if (setzen)
             for (std::size_t i = 0; i < sichtbar.size(); ++i) {
                 const int zeile = static_cast<int>(i) / proReihe, spalte = static_cast<int>(i) % proReihe;
-                sichtbar[i]->setGeometry(
-                    QRect(links + spalte * (breite + luecke), innen.top() + zeile * (hoehe + spacing()), breite, hoehe));
+                sichtbar[i]->setGeometry(QRect(
+                    links + spalte * (breite + luecke), innen.top() + zeile * (hoehe + spacing()), breite, hoehe));
             }
         const QMargins m = contentsMargins();
         return reihen * hoehe + (reihen - 1) * spacing() + m.top() + m.bottom();
