@@ -17,6 +17,7 @@ wm=
 aufraeumen() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
     kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [ -n "${einstellungen:-}" ] && rm -rf "$einstellungen"
     true
 }
 trap aufraeumen EXIT
@@ -28,9 +29,11 @@ DISPLAY="$anzeige" openbox &
 wm=$!
 sleep 1
 
+# The program's own settings (the result texts' zoom) at their defaults.
+einstellungen=$(mktemp -d)
 for schritte in docs/bilder/*.scn; do
     bild="${schritte%.scn}.png"
-    env -u WAYLAND_DISPLAY DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
+    env -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$einstellungen" DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
         build-run/quellwart-bildschirmfoto "$schritte" "$bild"
     echo "$bild"
 done

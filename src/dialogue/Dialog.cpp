@@ -214,7 +214,8 @@ void Dialog::FragebogenLaden(int fragebogen) {
 }
 
 void Dialog::UebersichtLaden() {
-    ui_.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, Zusammenfassungstext(erhebung_.antworten));
+    ui_.SetzeZusammenfassung(
+        Seite::Antwortenuebersicht, uebersicht::TextLabel, ZusammenfassungVon(erhebung_.antworten));
 }
 
 // ---- buttons ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "model/Zeichen.h"
 #include "schnittstellen/Drucker.h"
 #include "schnittstellen/Seitenaufbau.h"
+#include "summary/Zusammenfassung.h"
 
 namespace quellwart {
 
@@ -105,7 +106,13 @@ void LadeAusdruck(Auswertungsumfeld& u) {
     u.benutze(Seite::Antwortenuebersicht);
     std::string uebersicht(ausdruck::UebersichtVorspann);
     uebersicht += ui.Text(Seite::Antwortenuebersicht, quellwart::uebersicht::TextLabel);
-    ui.SetzeText(s, ausdruck::Uebersicht, uebersicht);
+    // The summary's rows go along where they are those of the text the summary page shows.
+    const Zusammenfassung zeilen =
+        ZusammenfassungVon(u.erhebung.antworten).MitUeberschrift(ausdruck::UebersichtVorspann);
+    if (zeilen.text == uebersicht)
+        ui.SetzeZusammenfassung(s, ausdruck::Uebersicht, zeilen);
+    else
+        ui.SetzeText(s, ausdruck::Uebersicht, uebersicht);
 
     Seitenbild bild{s, {}};
     for (const auto& element : Aufbau(s).elemente)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/Katalog.h"
+#include "summary/Zusammenfassung.h"
 
 namespace quellwart {
 
@@ -82,6 +83,12 @@ public:
     // entry field (of a date field the ISO date, or empty).
     virtual void SetzeText(Seite seite, std::string_view element, std::string_view text) = 0;
     virtual std::string Text(Seite seite, std::string_view element) const = 0;
+    // Sets a label's text as SetzeText does, with the rows it consists of, so that a
+    // toolkit can set the rows in columns; Text() returns the text exactly. A toolkit
+    // that draws no rows shows the text.
+    virtual void SetzeZusammenfassung(Seite seite, std::string_view element, const Zusammenfassung& z) {
+        SetzeText(seite, element, z.text);
+    }
     virtual void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) = 0;
     virtual bool ElementSichtbar(Seite seite, std::string_view element) const = 0;
 

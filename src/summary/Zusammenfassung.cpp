@@ -141,4 +141,65 @@ std::string Zusammenfassungstext(const Antworten& antworten) {
     return text;
 }
 
+Zusammenfassung ZusammenfassungVon(const Antworten& antworten) {
+    // The rows are read off the blocks as they are built: a line that begins with a
+    // question's text is that question's row, a non-empty other line a section title.
+    using Art = Zusammenfassungszeile::Art;
+    Zusammenfassung z;
+    z.text = Zusammenfassungstext(antworten);
+    const std::string_view text = z.text;
+    Textstueck abschnitt;
+    int naechsteFrage = 1;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        std::size_t ende = text.find(CrLf, anfang);
+        if (ende == std::string_view::npos)
+            ende = text.size();
+        Zusammenfassungszeile zeile;
+        zeile.zeile = {anfang, ende - anfang};
+        const std::string_view inhalt = text.substr(anfang, ende - anfang);
+        if (naechsteFrage <= LetzteFrage && inhalt.starts_with(Fragezeilen[naechsteFrage - 1].text)) {
+            const Fragezeile& f = Fragezeilen[naechsteFrage - 1];
+            const std::size_t punkt = f.text.find(". ");
+            zeile.art = Art::Frage;
+            zeile.nummer = naechsteFrage++;
+            zeile.text = {anfang + punkt + 2, f.text.size() - punkt - 2};
+            const std::size_t antwort = anfang + f.text.size() + VorDemLabel.size();
+            zeile.antwort = {antwort, ende - antwort};
+        } else if (!inhalt.empty()) {
+            const std::size_t blanks = inhalt.find_first_not_of(' ');
+            zeile.art = Art::Abschnitt;
+            zeile.text = {anfang + blanks, inhalt.size() - blanks};
+            abschnitt = zeile.text;
+        }
+        zeile.abschnitt = abschnitt;
+        z.zeilen.push_back(zeile);
+        anfang = ende + CrLf.size();
+    }
+    return z;
+}
+
+Zusammenfassung Zusammenfassung::MitUeberschrift(std::string_view ueberschrift) const {
+    using Art = Zusammenfassungszeile::Art;
+    Zusammenfassung mit;
+    mit.text = std::string(ueberschrift) + text;
+    const std::size_t um = ueberschrift.size();
+    const auto verschoben = [um](Textstueck t) { return Textstueck{t.anfang + um, t.laenge}; };
+    Zusammenfassungszeile titel;
+    titel.art = Art::Titel;
+    titel.zeile = {0, um};
+    titel.text = {0, um};
+    mit.zeilen.push_back(titel);
+    // The summary begins with an empty line: the heading takes its place.
+    const bool ersteLeer = !zeilen.empty() && zeilen.front().art == Art::Leer;
+    for (std::size_t i = ersteLeer ? 1 : 0; i < zeilen.size(); ++i) {
+        Zusammenfassungszeile z = zeilen[i];
+        z.zeile = verschoben(z.zeile);
+        z.text = verschoben(z.text);
+        z.antwort = verschoben(z.antwort);
+        z.abschnitt = verschoben(z.abschnitt);
+        mit.zeilen.push_back(z);
+    }
+    return mit;
+}
+
 }  // namespace quellwart

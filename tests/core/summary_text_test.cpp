@@ -117,3 +117,63 @@ TEST(Zusammenfassung, AnordnungHaengtNichtVonDenAntwortenAb) {
         EXPECT_EQ(ohneLabels(Zusammenfassungstext(antworten)), erwartet) << int{code};
     }
 }
+
+TEST(Zusammenfassung, DieZeilenSindDieZeilenDesTextes) {
+    using Art = Zusammenfassungszeile::Art;
+    for (const Antworten& antworten : {VollstaendigeErhebung(), ErhebungOhneTV(), AlleOffen()}) {
+        const Zusammenfassung z = ZusammenfassungVon(antworten);
+        ASSERT_EQ(z.text, Zusammenfassungstext(antworten));
+        // The rows are the text's lines, in order, each line end between two.
+        std::string wieder;
+        int frage = 0, abschnitte = 0;
+        for (const auto& zeile : z.zeilen) {
+            EXPECT_EQ(zeile.zeile.anfang, wieder.size());
+            wieder += std::string(z.Teil(zeile.zeile)) + "\r\n";
+            const std::string_view text = z.Teil(zeile.text);
+            switch (zeile.art) {
+            case Art::Frage: {
+                EXPECT_EQ(zeile.nummer, ++frage);
+                // "  N. " or " NN. ", the question, four blanks, the answer.
+                const std::string nummer = (frage < 10 ? "  " : " ") + std::to_string(frage) + ". ";
+                EXPECT_EQ(z.Teil(zeile.zeile),
+                          nummer + std::string(text) + "    " + std::string(z.Teil(zeile.antwort)));
+                EXPECT_FALSE(text.empty());
+                EXPECT_FALSE(z.Teil(zeile.abschnitt).empty());
+                break;
+            }
+            case Art::Abschnitt:
+                ++abschnitte;
+                EXPECT_TRUE(text.ends_with(':')) << text;
+                EXPECT_EQ(zeile.abschnitt, zeile.text);
+                break;
+            case Art::Leer:
+                EXPECT_TRUE(z.Teil(zeile.zeile).empty());
+                break;
+            case Art::Titel:
+                ADD_FAILURE() << "no heading without MitUeberschrift";
+                break;
+            }
+        }
+        EXPECT_EQ(wieder, z.text);
+        EXPECT_EQ(frage, LetzteFrage);
+        EXPECT_EQ(abschnitte, 7);
+        // Questions 27 to 32 continue the TV findings' section of page 6.
+        for (const auto& zeile : z.zeilen)
+            if (zeile.nummer >= 27 && zeile.nummer <= 32) {
+                EXPECT_EQ(z.Teil(zeile.abschnitt), "Detaillierte Ergebnisabfrage Brunnen-TV:") << zeile.nummer;
+            }
+
+        // With a heading in front, the heading takes the empty first line's place.
+        const Zusammenfassung mit = z.MitUeberschrift("Antwortenübersicht");
+        EXPECT_EQ(mit.text, "Antwortenübersicht" + z.text);
+        ASSERT_EQ(mit.zeilen.size(), z.zeilen.size());
+        EXPECT_EQ(mit.zeilen[0].art, Art::Titel);
+        EXPECT_EQ(mit.Teil(mit.zeilen[0].zeile), "Antwortenübersicht");
+        for (std::size_t i = 1; i < z.zeilen.size(); ++i) {
+            EXPECT_EQ(mit.Teil(mit.zeilen[i].zeile), z.Teil(z.zeilen[i].zeile));
+            EXPECT_EQ(mit.Teil(mit.zeilen[i].text), z.Teil(z.zeilen[i].text));
+            EXPECT_EQ(mit.Teil(mit.zeilen[i].antwort), z.Teil(z.zeilen[i].antwort));
+            EXPECT_EQ(mit.Teil(mit.zeilen[i].abschnitt), z.Teil(z.zeilen[i].abschnitt));
+        }
+    }
+}

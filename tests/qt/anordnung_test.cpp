@@ -4,6 +4,7 @@
 // meet them.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -13,23 +14,33 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <vector>
 
+#include "schnittstellen/Seitenaufbau.h"
 #include "model/AuswertungSeite.h"
-#include "model/UebersichtSeite.h"
 #include "qt_testhilfe.h"
+#include "model/UebersichtSeite.h"
+#include "summary/Zusammenfassung.h"
+#include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Utf8.h"
 
@@ -46,6 +57,33 @@ std::string LangerText() {
     return text;
 }
 
+// A summary with long questions and answers: every question on its first option,
+// questions 26, 27 and 30 on their longest labels.
+Antworten LangeAntworten() {
+    Antworten antworten;
+    for (int q = ErsteFrage; q <= LetzteFrage; ++q)
+        antworten[q] = 1;
+    antworten[26] = 6;
+    antworten[27] = 5;
+    antworten[30] = 2;
+    return antworten;
+}
+
+// The lines of a text field as its own layout sets them: the characters of each.
+std::vector<int> ZeichenJeZeile(QTextEdit& feld) {
+    std::vector<int> zeilen;
+    for (QTextBlock block = feld.document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* satz = block.layout();
+        for (int i = 0; satz && i < satz->lineCount(); ++i) {
+            const QTextLine zeile = satz->lineAt(i);
+            QString text = block.text().mid(zeile.textStart(), zeile.textLength());
+            if (!text.trimmed().isEmpty())
+                zeilen.push_back(static_cast<int>(text.trimmed().size()));
+        }
+    }
+    return zeilen;
+}
+
 // A screen and its scale factor. The pages are laid out in device-independent pixels,
 // so a page on a scaled screen is laid out as on a screen of the size divided by the
 // factor; that is the window size used here.
@@ -55,9 +93,6 @@ struct Bildschirm {
     QSize Fenster() const { return QSize(qRound(breite / faktor), qRound(hoehe / faktor)); }
 };
 void PrintTo(const Bildschirm& b, std::ostream* aus) { *aus << b.breite << "x" << b.hoehe << " at " << b.faktor; }
-
-// The widest text column of the evaluation page, in pixels of this screen.
-int ErgebnisSpalte(const QWidget& w) { return 12795 * w.logicalDpiX() / 1440; }
 
 // Every visible caption of the window has at least the room it needs, lies inside its
 // parent (a scrolled content may be larger than its view), and a content larger than
@@ -84,9 +119,9 @@ void PruefeNichtsAbgeschnitten(QWidget* fenster) {
             if (w->height() > bereich->viewport()->height()) {
                 EXPECT_TRUE(bereich->verticalScrollBar()->isVisible()) << name;
             }
-            if (w->width() > bereich->viewport()->width()) {
-                EXPECT_TRUE(bereich->horizontalScrollBar()->isVisible()) << name;
-            }
+            // Nothing needs sideways scrolling.
+            EXPECT_LE(w->width(), bereich->viewport()->width()) << name;
+            EXPECT_FALSE(bereich->horizontalScrollBar()->isVisible()) << name;
         } else if (eltern && !w->isWindow() && !qobject_cast<QScrollBar*>(w) && !qobject_cast<QTextEdit*>(eltern) &&
                    !qobject_cast<QTextEdit*>(eltern->parentWidget())) {
             EXPECT_TRUE(eltern->rect().contains(w->geometry())) << name << " outside its parent";
@@ -94,7 +129,7 @@ void PruefeNichtsAbgeschnitten(QWidget* fenster) {
     }
 }
 
-QTextEdit* Ergebnistext(QtOberflaeche& ui, Seite seite, std::string_view name) {
+QTextEdit* Ergebnisfeld(QtOberflaeche& ui, Seite seite, std::string_view name) {
     return ui.Fenster(seite)->findChild<QTextEdit*>(Q(name));
 }
 
@@ -105,7 +140,7 @@ protected:
     QWidget* Zeige(Seite seite) {
         ui.Erzeugen(seite);
         if (seite == Seite::Antwortenuebersicht)
-            ui.SetzeText(seite, uebersicht::TextLabel, LangerText());
+            ui.SetzeZusammenfassung(seite, uebersicht::TextLabel, ZusammenfassungVon(LangeAntworten()));
         if (seite == Seite::Auswertung) {
             ui.SetzeText(seite, auswertung::Ergebnis, LangerText());
             ui.SetzeElementSichtbar(seite, auswertung::KnopfBeschreibung, false);
@@ -123,6 +158,9 @@ protected:
 };
 
 TEST_P(Anordnung, KeineBeschriftungIstAufEinerSeiteAbgeschnitten) {
+    // Every page: nothing cut, nothing to scroll sideways; the evaluation text at most 90
+    // characters a line, most of its lines 65 to 85, at the default zoom.
+    ASSERT_EQ(Ergebnistext::Zoomstufe(), 0);
     for (int i = 0; i < SeitenAnzahl; ++i) {
         const auto seite = static_cast<Seite>(i);
         if (seite == Seite::Ausdruck)
@@ -131,6 +169,19 @@ TEST_P(Anordnung, KeineBeschriftungIstAufEinerSeiteAbgeschnitten) {
         QWidget* fenster = Zeige(seite);
         ASSERT_EQ(fenster->size(), GetParam().Fenster());
         PruefeNichtsAbgeschnitten(fenster);
+        if (seite == Seite::Auswertung) {
+            auto* feld = Ergebnisfeld(ui, seite, auswertung::Ergebnis);
+            ASSERT_NE(feld, nullptr);
+            feld->document()->documentLayout()->documentSize();  // laid out whole
+            std::vector<int> zeilen = ZeichenJeZeile(*feld);
+            ASSERT_GT(zeilen.size(), 10u);
+            EXPECT_LE(*std::max_element(zeilen.begin(), zeilen.end()), 90);
+            if (feld->width() >= feld->maximumWidth()) {  // the full measure where the screen has room
+                std::nth_element(zeilen.begin(), zeilen.begin() + zeilen.size() / 2, zeilen.end());
+                EXPECT_GE(zeilen[zeilen.size() / 2], 65);
+                EXPECT_LE(zeilen[zeilen.size() / 2], 85);
+            }
+        }
         ui.Zerstoeren(seite);
         ui.Aufraeumen();
     }
@@ -138,19 +189,18 @@ TEST_P(Anordnung, KeineBeschriftungIstAufEinerSeiteAbgeschnitten) {
 
 TEST_P(Anordnung, DerErgebnistextIstEineZentrierteSpalteBegrenzterBreite) {
     QWidget* fenster = Zeige(Seite::Auswertung);
-    auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    auto* text = Ergebnisfeld(ui, Seite::Auswertung, auswertung::Ergebnis);
     ASSERT_NE(text, nullptr);
     const QRect platz(text->mapTo(fenster, QPoint(0, 0)), text->size());
-    EXPECT_LE(platz.width(), ErgebnisSpalte(*fenster));
-    EXPECT_GE(platz.width(),
-              std::min(ErgebnisSpalte(*fenster), fenster->width() - 40));           // narrower only on small screens
-    EXPECT_LE(std::abs(platz.left() - (fenster->width() - platz.right() - 1)), 2);  // centred
+    EXPECT_LE(platz.width(), text->maximumWidth());
+    EXPECT_GE(platz.width(), std::min(text->maximumWidth(), fenster->width() - 40));  // narrower only on small screens
+    EXPECT_LE(std::abs(platz.left() - (fenster->width() - platz.right() - 1)), 2);    // centred
     EXPECT_TRUE(fenster->rect().contains(platz));
 }
 
 TEST_P(Anordnung, DerAuswertungstextBehaeltSeinenPlatzUndZeigtNachDemUmschaltenSeinenAnfang) {
     QWidget* fenster = Zeige(Seite::Auswertung);
-    auto* text = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    auto* text = Ergebnisfeld(ui, Seite::Auswertung, auswertung::Ergebnis);
     ASSERT_NE(text, nullptr);
     const auto oben = [&] { return text->mapTo(fenster, QPoint(0, 0)).y(); };
     ui.SetzeText(Seite::Auswertung, auswertung::Ueberschrift, std::string(auswertung::UeberschriftBeschreibung));
@@ -187,46 +237,39 @@ TEST_P(Anordnung, DasUmschaltenVerschiebtKeinenKnopf) {
     EXPECT_EQ(plaetze(), vorher);
 }
 
-TEST_P(Anordnung, SpaltenHaltenIhreAnteileUndIhrLaengstesWort) {
-    // Every column of pages 6 and 7 has its relative width of the row and at least the
-    // width of its longest word; where the shares would be too narrow for a longest word,
-    // the page is wider than the window and scrolls as a whole.
-    struct Anteil {
-        int frage, breite;
-    };
-    const std::vector<Anteil> anteile = {{22, 2175},
-                                         {23, 2295},
-                                         {24, 2295},
-                                         {25, 2295},
-                                         {26, 5175},
-                                         {27, 4575},
-                                         {28, 1815},
-                                         {29, 2055},
-                                         {30, 2415},
-                                         {31, 1935},
-                                         {32, 1215}};
+TEST_P(Anordnung, SpaltenHaltenIhreAnteileUndFliessenInWeitereReihen) {
+    // The columns of pages 6 and 7 stand in question order, row by row; within a row each
+    // has its relative width, and each at least the width of its longest word; the page
+    // never scrolls sideways.
     for (const int fragebogen : {6, 7}) {
         SCOPED_TRACE(fragebogen);
         const Seite seite = SeiteVonFragebogen(fragebogen);
+        const auto& spalten = Aufbau(seite).spalten;
+        ASSERT_GE(spalten.size(), 5u);
         QWidget* fenster = Zeige(seite);
         auto* bereich = fenster->findChild<QScrollArea*>();
         ASSERT_NE(bereich, nullptr);
-        double groesste = 0, kleinste = 1e9;
-        int spalten = 0;
-        for (const auto& [frage, anteil] : anteile) {
+        EXPECT_FALSE(bereich->horizontalScrollBar()->isVisible());
+        std::map<int, std::vector<std::pair<QWidget*, int>>> reihen;  // by top edge
+        QPoint vorige(-1, -1);
+        for (const auto& [frage, anteil] : spalten) {
             auto* rahmen = fenster->findChild<QWidget*>(QString::fromStdString(FrameName(frage)));
-            if (!rahmen || rahmen->window() != fenster)
-                continue;
-            ++spalten;
+            ASSERT_NE(rahmen, nullptr);
+            const QPoint ort = rahmen->mapTo(fenster, QPoint(0, 0));
+            EXPECT_TRUE(ort.y() > vorige.y() || (ort.y() == vorige.y() && ort.x() > vorige.x())) << frage;
+            vorige = ort;
             EXPECT_GE(rahmen->width(), rahmen->minimumSizeHint().width()) << frage;
-            groesste = std::max(groesste, double(rahmen->width()) / anteil);
-            kleinste = std::min(kleinste, double(rahmen->width()) / anteil);
+            EXPECT_LE(ort.x() + rahmen->width(), bereich->viewport()->width()) << frage;
+            reihen[ort.y()].emplace_back(rahmen, anteil);
         }
-        ASSERT_GE(spalten, 5);
-        // The same pixels per share for every column, within a few pixels of rounding.
-        EXPECT_LE((groesste - kleinste) * 5175, 6.0);
-        if (bereich->widget()->width() > bereich->viewport()->width()) {
-            EXPECT_TRUE(bereich->horizontalScrollBar()->isVisible());
+        for (const auto& [oben, reihe] : reihen) {
+            double groesste = 0, kleinste = 1e9;
+            for (const auto& [rahmen, anteil] : reihe) {
+                groesste = std::max(groesste, double(rahmen->width()) / anteil);
+                kleinste = std::min(kleinste, double(rahmen->width()) / anteil);
+            }
+            // The same pixels per share for every column of a row, within a few pixels.
+            EXPECT_LE((groesste - kleinste) * 5175, 8.0) << "row at " << oben;
         }
     }
 }
@@ -244,7 +287,7 @@ TEST_P(Anordnung, KnoepfeStehenInDerInhaltsspalte) {
         QWidget* fenster = Zeige(seite);
         QRect inhalt;  // the frames, or the summary's text
         if (seite == Seite::Antwortenuebersicht) {
-            inhalt = platz(fenster, Ergebnistext(ui, seite, uebersicht::TextLabel));
+            inhalt = platz(fenster, Ergebnisfeld(ui, seite, uebersicht::TextLabel));
         } else {
             for (auto* rahmen : fenster->findChildren<QGroupBox*>())
                 if (rahmen->isVisibleTo(fenster))
@@ -281,7 +324,9 @@ TEST_P(Anordnung, KnoepfeStehenInDerInhaltsspalte) {
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme,
                          Anordnung,
-                         testing::Values(Bildschirm{1024, 768, 1},
+                         testing::Values(Bildschirm{800, 600, 1},
+                                         Bildschirm{1920, 1062, 2},  // 960x531 logical
+                                         Bildschirm{1024, 768, 1},
                                          Bildschirm{1280, 720, 1},
                                          Bildschirm{1366, 768, 1},
                                          Bildschirm{1920, 1080, 1},
@@ -293,9 +338,9 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme,
                                     std::to_string(qRound(info.param.faktor * 10));
                          });
 
-TEST(Spaltenseiten, RollenSeitwaertsWoDieLaengstenWoerterNichtPassen) {
-    // Narrower than the columns' longest words together: every column keeps its longest
-    // word, and the page scrolls sideways instead.
+TEST(Spaltenseiten, StehenAufSchmalenFensternUntereinander) {
+    // Narrower than any two columns side by side: the columns stand one below the other,
+    // each as wide as the page, and nothing scrolls sideways.
     for (const Seite seite : {Seite::Fragebogen6, Seite::Fragebogen7}) {
         SCOPED_TRACE(std::string(SeitenName(seite)));
         testhilfe::Protokoll protokoll;
@@ -304,19 +349,42 @@ TEST(Spaltenseiten, RollenSeitwaertsWoDieLaengstenWoerterNichtPassen) {
         ui.Erzeugen(seite);
         QWidget* fenster = ui.Fenster(seite);
         fenster->show();
-        fenster->resize(600, 500);
+        fenster->resize(420, 500);
         QApplication::processEvents();
         fenster->layout()->activate();
         QApplication::processEvents();
         auto* bereich = fenster->findChild<QScrollArea*>();
         ASSERT_NE(bereich, nullptr);
-        EXPECT_GT(bereich->widget()->width(), bereich->viewport()->width());
-        EXPECT_TRUE(bereich->horizontalScrollBar()->isVisible());
-        for (auto* rahmen : fenster->findChildren<QGroupBox*>()) {
-            EXPECT_GE(rahmen->width(), rahmen->minimumSizeHint().width()) << rahmen->objectName().toStdString();
-        }
+        EXPECT_FALSE(bereich->horizontalScrollBar()->isVisible());
+        std::set<int> links;
+        for (const auto& spalte : Aufbau(seite).spalten)
+            links.insert(fenster->findChild<QWidget*>(QString::fromStdString(FrameName(spalte.frage)))->x());
+        EXPECT_EQ(links.size(), 1u);
         PruefeNichtsAbgeschnitten(fenster);
     }
+}
+
+TEST(Fenster, EinWiederhergestelltesFensterBleibtImFreienBereich) {
+    // Un-maximised, the window with its frame stands inside the screen's available area.
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Fragebogen1);
+    ui.Zeigen(Seite::Fragebogen1);
+    QWidget* fenster = ui.Fenster(Seite::Fragebogen1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    // Restored to a place larger than the screen (a window maximised from the start keeps
+    // the screen's size for its restored state, its frame not counted): the window
+    // manager's restore, as the window sees it.
+    const QRect frei = fenster->screen()->availableGeometry();
+    fenster->showNormal();
+    fenster->setGeometry(frei.adjusted(-10, -10, 30, 30));
+    QWindowStateChangeEvent wiederhergestellt(Qt::WindowMaximized);
+    QApplication::sendEvent(fenster, &wiederhergestellt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frei.contains(fenster->frameGeometry()); }, 2000))
+        << fenster->frameGeometry().x() << "," << fenster->frameGeometry().y() << " "
+        << fenster->frameGeometry().width() << "x" << fenster->frameGeometry().height();
+    EXPECT_FALSE(fenster->isMaximized());
 }
 
 TEST(LangeTexte, ErgebnistexteOeffnenMitFokusUndRollenPerTastatur) {
@@ -334,7 +402,7 @@ TEST(LangeTexte, ErgebnistexteOeffnenMitFokusUndRollenPerTastatur) {
         ui.SetzeText(seite, label, LangerText());
         ui.Zeigen(seite);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui.Fenster(seite)));
-        auto* text = Ergebnistext(ui, seite, label);
+        auto* text = Ergebnisfeld(ui, seite, label);
         ASSERT_NE(text, nullptr);
         // The text has the focus when the page opens; Tab leaves it for the buttons and
         // Backtab leads back.
@@ -356,7 +424,7 @@ TEST(LangeTexte, KeineZeileWirdAmUnterenRandAbgeschnittenGezeigt) {
     ui.Erzeugen(Seite::Auswertung);
     ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, LangerText());
     QWidget* fenster = ui.Fenster(Seite::Auswertung);
-    auto* feld = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
+    auto* feld = Ergebnisfeld(ui, Seite::Auswertung, auswertung::Ergebnis);
     fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
     int geschnitten = 0;  // heights at which the edge falls inside a line
@@ -396,16 +464,21 @@ TEST(LangeTexte, KopiertWirdDerTextMitDenZeilenendenDerPlattform) {
         std::string_view label;
         std::string text;
     };
-    const std::string uebersicht =
-        "\r\n  Schichtenaufbau:\r\n  1. Gibt es Ergebnisse einer Kernbohrung?    ja\r\n"
-        " 12. Ergiebigkeitsveränderung:    \r\n";
+    // The summary as the core hands it over, in rows; question 12 with an empty label.
+    Antworten antworten = LangeAntworten();
+    antworten[12] = Offen;
+    const Zusammenfassung zusammenfassung = ZusammenfassungVon(antworten);
+    const std::string& uebersicht = zusammenfassung.text;
     for (const auto& [seite, label, text] :
          {Fall{Seite::Antwortenuebersicht, uebersicht::TextLabel, uebersicht},
           Fall{Seite::Auswertung, auswertung::Ergebnis, "    Erster <b>Absatz</b>.\r\n    Zweiter Absatz.\r\n"}}) {
         SCOPED_TRACE(std::string(SeitenName(seite)));
         ui.Erzeugen(seite);
-        ui.SetzeText(seite, label, text);
-        auto* feld = Ergebnistext(ui, seite, label);
+        if (seite == Seite::Antwortenuebersicht)
+            ui.SetzeZusammenfassung(seite, label, zusammenfassung);
+        else
+            ui.SetzeText(seite, label, text);
+        auto* feld = Ergebnisfeld(ui, seite, label);
         ASSERT_NE(feld, nullptr);
         QApplication::clipboard()->clear();
         QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
@@ -448,14 +521,13 @@ TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
     QtOberflaeche ui;
     ui.SetzeEmpfaenger(&protokoll);
     ui.Erzeugen(Seite::Antwortenuebersicht);
-    const std::string text =
-        "\r\n  Brunnen- bzw. Geohydraulik:\r\n"
-        "  8. Ausgewertete Daten eines hydrologischen Pumpversuches aus Zeit der Brunnenherstellung?    ja\r\n"
-        " 12. Ergiebigkeitsveränderung:    stark verringert\r\n"
-        " 30. Auflandung im Brunnentiefsten:    bedeutende bzw. mächtige Auflandung\r\n";
-    ui.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, text);
+    Antworten antworten = LangeAntworten();
+    antworten[12] = 2;  // "stark verringert"
+    const Zusammenfassung z = ZusammenfassungVon(antworten);
+    ui.SetzeZusammenfassung(Seite::Antwortenuebersicht, uebersicht::TextLabel, z);
+    EXPECT_EQ(ui.Text(Seite::Antwortenuebersicht, uebersicht::TextLabel), z.text);
     QWidget* fenster = ui.Fenster(Seite::Antwortenuebersicht);
-    auto* feld = Ergebnistext(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel);
+    auto* feld = Ergebnisfeld(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel);
     for (const int breite : {1366, 640}) {
         SCOPED_TRACE(breite);
         fenster->show();
@@ -463,59 +535,64 @@ TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
         fenster->layout()->activate();
         QApplication::processEvents();
+        const auto finde = [&](const char* wort, const QTextCursor& ab = {}) {
+            return feld->document()->find(
+                QString::fromUtf8(wort), ab, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
+        };
         // Where a word begins on the screen.
-        const auto stelle = [&](const char* wort) {
-            QTextCursor c = feld->document()->find(QString::fromUtf8(wort));
+        const auto stelle = [&](QTextCursor c) {
             c.setPosition(c.selectionStart());
             return feld->cursorRect(c);
         };
-        const auto links = [&](const char* wort) { return stelle(wort).left(); };
-        // The answers one below the other, right of the longest question that fits; the
-        // questions one below the other right of their numbers.
-        EXPECT_EQ(links("ja"), links("stark verringert"));
-        EXPECT_EQ(links("ja"), links("bedeutende"));
-        EXPECT_GT(links("ja"), links("Auflandung im"));
-        EXPECT_EQ(links("Ausgewertete"), links("Ergiebigkeits"));
-        // Where the long question wraps, the text of its next line stands under the
-        // question text.
-        if (stelle("Brunnenherstellung?").top() > stelle("Ausgewertete").top()) {
-            QTextCursor ende = feld->document()->find(QStringLiteral("Brunnenherstellung?"));
-            ende.setPosition(ende.selectionStart());
-            ende.movePosition(QTextCursor::StartOfLine);
-            while (feld->document()->characterAt(ende.position()).isSpace())
-                ende.movePosition(QTextCursor::NextCharacter);
-            EXPECT_EQ(feld->cursorRect(ende).left(), links("Ausgewertete"));
-        } else {
-            EXPECT_EQ(breite, 1366);  // fits on one line only on the wide page
+        const QTextCursor frage8 = finde("Brunnenherstellung?");
+        const QTextCursor ja8 = finde("ja", frage8);
+        const QTextCursor antwort12 = finde("stark verringert");
+        const QTextCursor frage30 = finde("Auflandung im");
+        const QTextCursor antwort30 = finde("bedeutende", frage30);
+        ASSERT_FALSE(frage8.isNull() || ja8.isNull() || antwort12.isNull() || frage30.isNull() || antwort30.isNull());
+        // The answers one below the other, right of the questions; the questions one below
+        // the other right of their numbers.
+        EXPECT_EQ(stelle(ja8).left(), stelle(antwort12).left());
+        EXPECT_EQ(stelle(ja8).left(), stelle(antwort30).left());
+        EXPECT_GT(stelle(ja8).left(), stelle(frage30).right());
+        EXPECT_EQ(stelle(finde("Ausgewertete")).left(), stelle(finde("Ergiebigkeitsveränderung:")).left());
+        EXPECT_EQ(stelle(frage30).left(), stelle(finde("Ausgewertete")).left());
+        // A long question goes on under its question text, its answer on its last line.
+        if (stelle(frage8).top() > stelle(finde("Ausgewertete")).top()) {
+            QTextCursor zeile = frage8;
+            zeile.setPosition(frage8.selectionStart());
+            zeile.movePosition(QTextCursor::StartOfLine);
+            while (feld->document()->characterAt(zeile.position()).isSpace())
+                zeile.movePosition(QTextCursor::NextCharacter);
+            EXPECT_EQ(feld->cursorRect(zeile).left(), stelle(finde("Ausgewertete")).left());
         }
-        EXPECT_EQ(links("Auflandung im"), links("Ausgewertete"));
-        // Read by assistive technology, a row is its question and then its answer, also
-        // where the question wraps.
+        EXPECT_EQ(stelle(ja8).top(), stelle(frage8).top());
+        // Read by assistive technology, a row is its question and then its answer.
         QAccessibleTextInterface* lesen = QAccessible::queryAccessibleInterface(feld)->textInterface();
         ASSERT_NE(lesen, nullptr);
         const QString gelesen = lesen->text(0, lesen->characterCount());
-        EXPECT_GT(gelesen.indexOf(QStringLiteral("ja"), gelesen.indexOf(QStringLiteral("Ausgewertete"))),
+        EXPECT_GT(gelesen.indexOf(QStringLiteral("ja"), gelesen.indexOf(QStringLiteral("Brunnenherstellung?"))),
                   gelesen.indexOf(QStringLiteral("Brunnenherstellung?")));
-        // A long answer goes on in the answers' column; the row is copied as it stands
-        // in the text, also where its question's and answer's lines alternate.
-        QTextCursor antwortEnde(feld->document());
-        antwortEnde.movePosition(QTextCursor::End);
-        antwortEnde = feld->document()->find(QStringLiteral("Auflandung"), antwortEnde, QTextDocument::FindBackward);
-        QTextCursor wortAnfang = antwortEnde;
-        wortAnfang.setPosition(antwortEnde.selectionStart());
-        const QRect letztesWort = feld->cursorRect(wortAnfang);
-        EXPECT_GE(letztesWort.left(), links("bedeutende"));
+        // A long answer goes on in the answers' column; the row is copied as it stands in
+        // the text.
+        const QTextCursor ende = finde("Nachfall", antwort30);
+        ASSERT_FALSE(ende.isNull());
+        EXPECT_GE(stelle(ende).left(), stelle(antwort30).left());
         if (breite == 640) {
-            EXPECT_GT(letztesWort.top(), stelle("bedeutende").top());  // the answer wraps there
+            EXPECT_GT(stelle(ende).top(), stelle(antwort30).top());  // the answer wraps there
         }
-        QTextCursor zeile = feld->document()->find(QStringLiteral("Auflandung im"));
-        zeile.setPosition(zeile.selectionStart());
-        zeile.setPosition(antwortEnde.selectionEnd(), QTextCursor::KeepAnchor);
+        QTextCursor zeile = frage30;
+        zeile.setPosition(frage30.selectionStart());
+        zeile.setPosition(ende.selectionEnd(), QTextCursor::KeepAnchor);
         feld->setTextCursor(zeile);
         feld->copy();
-        // (The text's last line: up to the document's end takes its line end along.)
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-                  "Auflandung im Brunnentiefsten:    bedeutende bzw. mächtige Auflandung\n");
+                  "Auflandung im Brunnentiefsten:    bedeutende bzw. mächtige Auflandung, vermutlich sandige, "
+                  "grobkörnige oder stückige Sedimente bzw. Nachfall");
+        // Section titles bold, rows shaded in turn.
+        EXPECT_EQ(finde("Schichtenaufbau:").charFormat().fontWeight(), QFont::Bold);
+        EXPECT_NE(frage8.block().blockFormat().background(),
+                  finde("Vergangenheit?").block().blockFormat().background());
     }
 }
 
@@ -527,8 +604,8 @@ TEST(LangeTexte, ErgebnistexteBietenIhrenTextUnterDemNamenDerUeberschriftAn) {
     ui.Erzeugen(Seite::Antwortenuebersicht);
     ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, "    Erster Absatz.\r\n    Zweiter Absatz.\r\n");
     ui.SetzeText(Seite::Antwortenuebersicht, uebersicht::TextLabel, LangerText());
-    auto* ergebnis = Ergebnistext(ui, Seite::Auswertung, auswertung::Ergebnis);
-    auto* uebersichtText = Ergebnistext(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel);
+    auto* ergebnis = Ergebnisfeld(ui, Seite::Auswertung, auswertung::Ergebnis);
+    auto* uebersichtText = Ergebnisfeld(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel);
     ASSERT_NE(ergebnis, nullptr);
     ASSERT_NE(uebersichtText, nullptr);
 
@@ -563,6 +640,138 @@ TEST(Ausdruck, DasDruckblattEnthaeltDieGanzeZusammenfassung) {
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
     EXPECT_TRUE(blatt->rect().contains(label->geometry()));
     EXPECT_EQ(blatt->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace quellwart
+
+namespace quellwart {
+namespace {
+
+TEST(LangeTexte, StrgPlusMinusUndNullZoomenDieErgebnistexteUndMerkenEsSich) {
+    QTemporaryDir einstellungen;
+    ASSERT_TRUE(einstellungen.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Antwortenuebersicht);
+    ui.Erzeugen(Seite::Auswertung);
+    ui.SetzeText(Seite::Auswertung, auswertung::Ergebnis, LangerText());
+    ui.Zeigen(Seite::Auswertung);
+    QWidget* fenster = ui.Fenster(Seite::Auswertung);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    auto* text = static_cast<quellwart::Ergebnistext*>(Ergebnisfeld(ui, Seite::Auswertung, auswertung::Ergebnis));
+    auto* andere =
+        static_cast<quellwart::Ergebnistext*>(Ergebnisfeld(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel));
+    const qreal standard = text->document()->defaultFont().pointSizeF();
+    const int breite = text->maximumWidth();
+    // Larger than the dialog font at the default zoom.
+    EXPECT_GT(standard, text->font().pointSizeF());
+    struct Schritt {
+        QKeySequence taste;
+        int stufe;
+    };
+    const Schritt schritte[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+                                {QKeySequence(Qt::CTRL | Qt::Key_Plus), 2},
+                                {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1},
+                                {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+                                {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}};
+    for (const auto& [taste, stufe] : schritte) {
+        SCOPED_TRACE(taste.toString().toStdString());
+        // The key reaches the page wherever its focus is, here on a button.
+        QTest::keySequence(fenster->findChild<QPushButton*>(), taste);
+        EXPECT_EQ(quellwart::Ergebnistext::Zoomstufe(), stufe);
+        const qreal groesse = text->document()->defaultFont().pointSizeF();
+        EXPECT_EQ(groesse > standard, stufe > 0);
+        EXPECT_EQ(groesse < standard, stufe < 0);
+        EXPECT_EQ(andere->document()->defaultFont().pointSizeF(), groesse);  // every result text
+        EXPECT_EQ(text->maximumWidth() > breite, stufe > 0);                 // the column grows with the font
+        EXPECT_EQ(QSettings().value(QStringLiteral("Ergebnistexte/Zoomstufe")).toInt(), stufe);  // kept
+    }
+    quellwart::Ergebnistext::Zoome(0);
+    EXPECT_EQ(text->document()->defaultFont().pointSizeF(), standard);
+    EXPECT_EQ(text->maximumWidth(), breite);
+}
+
+TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {
+    // The print page's summary as the summary page: every line of an answer, also of a
+    // wrapped one, begins in the answers' column, right of every question.
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Ausdruck);
+    const Zusammenfassung z = ZusammenfassungVon(LangeAntworten()).MitUeberschrift("Antwortenübersicht");
+    ui.SetzeZusammenfassung(Seite::Ausdruck, ausdruck::Uebersicht, z);
+    EXPECT_EQ(ui.Text(Seite::Ausdruck, ausdruck::Uebersicht), z.text);
+    auto* label = ui.Fenster(Seite::Ausdruck)->findChild<Zeilenlabel*>(Q(ausdruck::Uebersicht));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    for (const int breite : {label->width(), 420}) {
+        SCOPED_TRACE(breite);
+        const auto satz = label->Satz(breite);
+        QString gesetzt;
+        std::set<qreal> antwortSpalte;
+        qreal fragenEnde = 0;
+        const QFontMetricsF masse(label->font());
+        for (const auto& stueck : satz.stuecke) {
+            gesetzt += stueck.text + u' ';
+            EXPECT_LE(stueck.grundlinie.x() + masse.horizontalAdvance(stueck.text), breite + 1)
+                << stueck.text.toStdString();
+        }
+        // The pieces of question 30's long answer, and of every question.
+        const QString antwort = QString::fromUtf8(
+            "bedeutende bzw. mächtige Auflandung, vermutlich sandige, grobkörnige oder stückige Sedimente bzw. Nachfall");
+        for (const auto& stueck : satz.stuecke) {
+            if (antwort.contains(stueck.text) && stueck.text.size() > 3)
+                antwortSpalte.insert(stueck.grundlinie.x());
+            else if (stueck.text.startsWith(QStringLiteral("Auflandung im")))
+                fragenEnde = stueck.grundlinie.x() + masse.horizontalAdvance(stueck.text);
+        }
+        EXPECT_EQ(antwortSpalte.size(), 1u);
+        EXPECT_GT(*antwortSpalte.begin(), fragenEnde);
+        if (breite == 420) {
+            int stuecke = 0;
+            for (const auto& stueck : satz.stuecke)
+                stuecke += antwort.contains(stueck.text) && stueck.text.size() > 3;
+            EXPECT_GT(stuecke, 1);  // wrapped there
+        }
+        // Every word of the text is set.
+        EXPECT_EQ(gesetzt.simplified().split(u' ').size(),
+                  QString::fromStdString(z.text).simplified().split(u' ').size());
+    }
+}
+
+}  // namespace
+}  // namespace quellwart
+
+namespace quellwart {
+namespace {
+
+TEST(Fragebogen, KeinRollbalkenFuerEinPaarPixel) {
+    // A window a few pixels lower than the page would like: the room between the frames
+    // gives way, no scroll bar comes.
+    for (const Seite seite : {Seite::Fragebogen4, Seite::Fragebogen8}) {
+        SCOPED_TRACE(std::string(SeitenName(seite)));
+        testhilfe::Protokoll protokoll;
+        QtOberflaeche ui;
+        ui.SetzeEmpfaenger(&protokoll);
+        ui.Erzeugen(seite);
+        QWidget* fenster = ui.Fenster(seite);
+        fenster->show();
+        fenster->resize(960, 900);
+        QApplication::processEvents();
+        auto* bereich = fenster->findChild<QScrollArea*>();
+        ASSERT_NE(bereich, nullptr);
+        const int gewuenscht = bereich->widget()->layout()->heightForWidth(bereich->viewport()->width());
+        const int rest = fenster->height() - bereich->viewport()->height();
+        fenster->resize(960, gewuenscht + rest - 8);
+        QApplication::processEvents();
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_FALSE(bereich->verticalScrollBar()->isVisible());
+        PruefeNichtsAbgeschnitten(fenster);
+    }
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QHash>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextOption>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +22,36 @@ namespace quellwart {
 
 namespace {
 
+using Art = Zusammenfassungszeile::Art;
+
 const QString ZeilenEnde = QStringLiteral("\r\n");
-// The separator between a question and its answer in a summary line.
-const QString Antworttrenner = QStringLiteral("    ");
+
+// The reading size against the dialog font, the zoom's step and range, and where the
+// zoom is kept.
+constexpr qreal Lesegroesse = 1.25;
+constexpr qreal ZoomSchritt = 1.1;
+constexpr int ZoomKleinste = -4, ZoomGroesste = 10;
+constexpr const char* ZoomSchluessel = "Ergebnistexte/Zoomstufe";
+// Characters a line the text column is made for: paragraphs, and the summary's rows of
+// number, question and answer. A line breaks at a blank before the measure, so its
+// lines run a little shorter.
+constexpr int LesemassAbsaetze = 74;
+constexpr int LesemassZeilen = 88;
+// A German sentence whose mean advance per character stands for that of the texts.
+constexpr const char16_t* Probe =
+    u"Die Ergiebigkeit des Brunnens hat sich seit seiner Herstellung deutlich verringert, "
+    u"eine Untersuchung mit der Kamera zeigt Klüfte und Auflandungen im Brunnentiefsten.";
+
+int& Stufe() {
+    static int stufe =
+        std::clamp(QSettings().value(QLatin1String(ZoomSchluessel), 0).toInt(), ZoomKleinste, ZoomGroesste);
+    return stufe;
+}
+
+std::vector<Ergebnistext*>& Alle() {
+    static std::vector<Ergebnistext*> alle;
+    return alle;
+}
 
 // The line beginnings of the text: index of each line's first character and its length
 // (without its CR LF); a CR LF at the very end opens no further line.
@@ -41,33 +71,94 @@ std::vector<Zeile> Zeilen(const QString& text) {
     return zeilen;
 }
 
-// A summary line "  N. question    answer", split into its number (with the blanks
-// around it), its question and its answer; false for every other line.
-struct Fragezeile {
-    int nummer, frage, trenner, antwort;  // indices into the text
+qreal Mittelbreite(const QFont& schrift) {
+    const QString probe = QString::fromUtf16(Probe);
+    return QFontMetricsF(schrift).horizontalAdvance(probe) / probe.size();
+}
+
+// The widest number, question and answer of the rows in the font.
+struct Zeilenmasse {
+    qreal nummer = 0, frage = 0, antwort = 0, abstand = 0;
 };
-bool AlsFragezeile(const QString& text, Zeile z, Fragezeile& f) {
-    int i = z.anfang;
-    const int ende = z.anfang + z.laenge;
-    while (i < ende && text[i] == u' ')
-        ++i;
-    const int ziffern = i;
-    while (i < ende && text[i].isDigit())
-        ++i;
-    if (i == ziffern || i + 1 >= ende || text[i] != u'.' || text[i + 1] != u' ')
-        return false;
-    f.nummer = z.anfang;
-    f.frage = i + 2;
-    f.trenner = text.indexOf(Antworttrenner, f.frage);
-    if (f.trenner < 0 || f.trenner >= ende)
-        return false;
-    f.antwort = f.trenner + static_cast<int>(Antworttrenner.size());
-    return true;
+Zeilenmasse Miss(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift) {
+    const QFontMetricsF masse(schrift);
+    Zeilenmasse m;
+    m.abstand = 2 * masse.horizontalAdvance(u'M');
+    for (const Qtzeile& z : zeilen) {
+        if (z.art != Art::Frage)
+            continue;
+        m.nummer = std::max(m.nummer, masse.horizontalAdvance(text.mid(z.nummer, z.nummerEnde - z.nummer) + u' '));
+        m.frage = std::max(m.frage, masse.horizontalAdvance(text.mid(z.text, z.textEnde - z.text)));
+        m.antwort = std::max(m.antwort, masse.horizontalAdvance(text.mid(z.antwort, z.antwortEnde - z.antwort)));
+    }
+    return m;
+}
+
+Zeilenspalten Spalten(const Zeilenmasse& m, qreal breite) {
+    // The questions as wide as the longest one (a few pixels to spare) where that leaves
+    // the answers their room (the longest answer, at most two fifths of the width); the
+    // answers stand after them with a gap and take the rest. A column wraps only where
+    // its longest text does not fit; without a width, nothing wraps.
+    Zeilenspalten s;
+    s.nummerBreite = std::ceil(m.nummer);
+    qreal frage = std::ceil(m.frage) + 4;
+    if (breite > 0) {
+        const qreal antwort = std::min(m.antwort + 4, breite * 2 / 5);
+        frage = std::floor(std::max(m.abstand + 1, std::min(frage, breite - s.nummerBreite - m.abstand - antwort)));
+        const qreal rest = std::max(m.abstand, breite - s.nummerBreite - frage - m.abstand);
+        s.frageBreite = m.frage <= frage ? 0 : frage;
+        s.antwortBreite = m.antwort <= rest ? 0 : rest;
+    }
+    s.antwortX = s.nummerBreite + frage + m.abstand;
+    return s;
 }
 
 }  // namespace
 
+std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text) {
+    // The rows' byte positions as positions in the QString, counted along in one pass.
+    std::vector<int> stelle(z.text.size() + 1, 0);
+    int i = 0;
+    for (std::size_t b = 0; b < z.text.size(); ++b) {
+        stelle[b] = i;
+        const auto c = static_cast<unsigned char>(z.text[b]);
+        if ((c & 0xC0) != 0x80)
+            i += c >= 0xF0 ? 2 : 1;  // a character beyond the BMP takes two UTF-16 units
+    }
+    stelle[z.text.size()] = static_cast<int>(text.size());
+    const auto bei = [&](std::size_t b) { return stelle[std::min(b, z.text.size())]; };
+    std::vector<Qtzeile> zeilen;
+    zeilen.reserve(z.zeilen.size());
+    for (const auto& r : z.zeilen) {
+        Qtzeile q{r.art,
+                  bei(r.zeile.anfang),
+                  bei(r.zeile.Ende()),
+                  bei(r.text.anfang),
+                  bei(r.text.Ende()),
+                  bei(r.antwort.anfang),
+                  bei(r.antwort.Ende()),
+                  0,
+                  0};
+        if (r.art == Art::Frage) {
+            // The number: the line up to the question without the blanks around it.
+            q.nummer = q.zeile;
+            q.nummerEnde = q.text;
+            while (q.nummer < q.nummerEnde && text[q.nummer] == u' ')
+                ++q.nummer;
+            while (q.nummerEnde > q.nummer && text[q.nummerEnde - 1] == u' ')
+                --q.nummerEnde;
+        }
+        zeilen.push_back(std::move(q));
+    }
+    return zeilen;
+}
+
+Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite) {
+    return Spalten(Miss(zeilen, text, schrift), breite);
+}
+
 Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form_(form) {
+    Alle().push_back(this);
     setReadOnly(true);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
@@ -77,23 +168,86 @@ Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     document()->setDocumentMargin(10);
-    // The scroll bar always stands: a new text never changes the width it is laid out
-    // at, so it is laid out once.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The document is laid out at one width whether the scroll bar shows or not (it shows
+    // only when the text is longer than the field): a scroll bar coming or going lays
+    // nothing out anew.
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    // No layout before the widget has its width.
+    document()->setPageSize(QSizeF(0, 0));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The scroll bar's handle in a darker shade than its groove, so that it stands out.
     QPalette farben = verticalScrollBar()->palette();
     farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
     verticalScrollBar()->setPalette(farben);
+    // Zoom as in any reader, wherever the focus is on the page.
+    const auto Taste = [this](QKeySequence folge, int richtung) {
+        auto* kurz = new QShortcut(folge, this);
+        kurz->setContext(Qt::WindowShortcut);
+        QObject::connect(kurz, &QShortcut::activated, this, [richtung] { Zoome(richtung); });
+    };
+    Taste(QKeySequence::ZoomIn, 1);
+    Taste(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
+    Taste(QKeySequence::ZoomOut, -1);
+    Taste(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
     SetzeSchrift();
 }
 
-void Ergebnistext::SetzeSchrift() {
+Ergebnistext::~Ergebnistext() { std::erase(Alle(), this); }
+
+int Ergebnistext::Zoomstufe() { return Stufe(); }
+
+void Ergebnistext::Zoome(int richtung) {
+    int& stufe = Stufe();
+    const int neu = richtung == 0 ? 0 : std::clamp(stufe + (richtung > 0 ? 1 : -1), ZoomKleinste, ZoomGroesste);
+    if (neu == stufe)
+        return;
+    stufe = neu;
+    QSettings().setValue(QLatin1String(ZoomSchluessel), stufe);
+    for (Ergebnistext* text : Alle())
+        text->SetzeSchrift();
+}
+
+QFont Ergebnistext::Leseschrift() const {
     // The texts are Latin letters: their glyphs taken straight from the font, without a
-    // shaping pass, which is most of the cost of laying such a text out (each width a
-    // text is laid out at shapes it anew).
+    // shaping pass, which is most of the cost of laying such a text out.
     QFont schrift = font();
+    const qreal faktor = Lesegroesse * std::pow(ZoomSchritt, Stufe());
+    if (schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    else
+        schrift.setPixelSize(qRound(schrift.pixelSize() * faktor));
     schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
-    document()->setDefaultFont(schrift);
+    return schrift;
+}
+
+int Ergebnistext::Hoechstbreite() const {
+    // Asked by every layout pass: measured once per reading font.
+    const QFont schrift = Leseschrift();
+    if (hoechstbreite_ < 0 || schrift != hoechstbreiteSchrift_) {
+        const int mass = form_ == Form::Absaetze ? LesemassAbsaetze : LesemassZeilen;
+        hoechstbreite_ = static_cast<int>(std::ceil(mass * Mittelbreite(schrift))) +
+                         2 * static_cast<int>(document()->documentMargin());
+        hoechstbreiteSchrift_ = schrift;
+    }
+    return hoechstbreite_ + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
+QSize Ergebnistext::sizeHint() const { return QSize(Hoechstbreite(), QTextEdit::sizeHint().height()); }
+
+int Ergebnistext::Textbreite() const {
+    return std::max(1, width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width());
+}
+
+void Ergebnistext::SetzeSchrift() {
+    document()->setDefaultFont(Leseschrift());
+    // The column grows with the font, not with the screen.
+    setMaximumWidth(Hoechstbreite());
+    updateGeometry();
+    if (gebaut_) {
+        gebauteSpalten_ = {};  // measured anew in the new font
+        Baue();
+    }
 }
 
 void Ergebnistext::changeEvent(QEvent* event) {
@@ -105,31 +259,57 @@ void Ergebnistext::changeEvent(QEvent* event) {
 
 void Ergebnistext::SetzeText(const QString& text) {
     text_ = text;
+    mitZeilen_ = false;
+    zeilen_.clear();
+    gebaut_ = false;
+    Baue();
+}
+
+void Ergebnistext::SetzeZusammenfassung(const Zusammenfassung& z) {
+    text_ = QString::fromStdString(z.text);
+    zeilen_ = QtZeilen(z, text_);
+    mitZeilen_ = true;
+    gebaut_ = false;
+    document()->clear();
+    abschnitte_.clear();
+    // Built when the widget has its width, at that width.
+    if (breiteBekannt_)
+        Baue();
+}
+
+void Ergebnistext::Baue() {
+    // Keeps the caret, the selection and the scroll position of a text shown before.
+    const bool behalten = gebaut_;
+    const QTextCursor alt = textCursor();
+    const int anker = behalten ? Textstelle(alt.anchor(), true) : 0;
+    const int stelle = behalten ? Textstelle(alt.position(), true) : 0;
+    const int rollen = behalten ? verticalScrollBar()->value() : 0;
     abschnitte_.clear();
     document()->clear();
-    if (form_ == Form::Uebersicht) {
-        Miss();
-        BaueUebersicht();
-    } else {
+    if (breiteBekannt_ && lineWrapColumnOrWidth() != Textbreite())
+        setLineWrapColumnOrWidth(Textbreite());
+    if (mitZeilen_)
+        BaueZeilen();
+    else
         BaueAbsaetze();
-    }
-    // The new text shows from its top, whatever was scrolled before.
-    QTextCursor anfang(document());
-    setTextCursor(anfang);
-    verticalScrollBar()->setValue(0);
+    gebaut_ = true;
+    QTextCursor neu(document());
+    neu.setPosition(Dokumentstelle(anker));
+    neu.setPosition(Dokumentstelle(stelle), QTextCursor::KeepAnchor);
+    setTextCursor(neu);
+    verticalScrollBar()->setValue(rollen);
     horizontalScrollBar()->setValue(0);
 }
 
 void Ergebnistext::BaueAbsaetze() {
-    // Each line a paragraph, with half a line of room below it.
+    // Each line a paragraph; in the evaluation with half a line of room below it.
     QTextBlockFormat absatz;
-    absatz.setBottomMargin(fontMetrics().lineSpacing() / 2);
+    if (form_ == Form::Absaetze)
+        absatz.setBottomMargin(QFontMetricsF(Leseschrift()).lineSpacing() / 2);
     QTextCursor cursor(document());
     // The empty document's block takes its format first, so that the text goes in as one
     // insertion: then the layout is done lazily, what is seen first.
     cursor.setBlockFormat(absatz);
-    // All lines in one insertion, a paragraph break between two: each new paragraph takes
-    // the format of the one before.
     QString alles;
     alles.reserve(text_.size());
     int position = cursor.position();
@@ -145,115 +325,71 @@ void Ergebnistext::BaueAbsaetze() {
     cursor.insertText(alles);
 }
 
-void Ergebnistext::Miss() {
-    // The widths of the columns' texts, summed from the advances of their characters
-    // (each looked up once): shaping every line for it would cost as much as laying the
-    // text out once more. The document's font takes its glyphs without shaping, so the
-    // sums are the widths it lays out. Measured in the document's font, so that a
-    // hanging indent is its number's width as laid out.
-    const QFontMetricsF masse(document()->defaultFont());
-    vorschub_.clear();
-    fragezeilen_.clear();
-    nummerBreite_ = frageBreite_ = antwortBreite_ = 0;
-    for (const Zeile z : Zeilen(text_)) {
-        Fragezeile f{};
-        const bool frage = AlsFragezeile(text_, z, f);
-        fragezeilen_.push_back({z.anfang, z.laenge, frage, f.nummer, f.frage, f.trenner, f.antwort, {}, 0});
-        if (!frage)
-            continue;
-        QString nummer = text_.mid(f.nummer, f.frage - f.nummer);
-        for (QChar& c : nummer) {
-            if (c != u' ')
-                break;
-            c = QChar(0x2007);
-        }
-        fragezeilen_.back().nummerText = nummer;
-        fragezeilen_.back().nummerBreite = masse.horizontalAdvance(nummer);
-        nummerBreite_ = std::max(nummerBreite_, fragezeilen_.back().nummerBreite);
-        frageBreite_ = std::max(frageBreite_, Breite(f.frage, f.trenner));
-        antwortBreite_ = std::max(antwortBreite_, Breite(f.antwort, z.anfang + z.laenge));
-    }
-}
+namespace {
 
-qreal Ergebnistext::Breite(int anfang, int ende) const {
-    qreal summe = 0;
-    for (int i = anfang; i < ende; ++i) {
-        auto it = vorschub_.constFind(text_[i]);
-        if (it == vorschub_.cend())
-            it = vorschub_.insert(text_[i], QFontMetricsF(document()->defaultFont()).horizontalAdvance(text_[i]));
-        summe += *it;
-    }
-    return summe;
-}
-
-Ergebnistext::Spalten Ergebnistext::SpaltenFuer(int viewportBreite) const {
-    // The questions as wide as the longest one (a few pixels to spare) where that
-    // leaves the answers their room (the longest answer, at most a third of the width);
-    // the answers stand after them with a gap and take the rest. A column wraps only
-    // where its longest text does not fit; before the widget has had its first size,
-    // nothing wraps.
-    Spalten s;
-    const qreal nummer = std::ceil(nummerBreite_);
-    const qreal abstand = Abstand();
-    const qreal verfuegbar = breiteBekannt_ ? viewportBreite - 2 * document()->documentMargin() : 0;
-    qreal frage = std::ceil(frageBreite_) + 4;
-    if (verfuegbar > 0) {
-        const qreal antwort = std::min(antwortBreite_, verfuegbar / 3);
-        frage = std::floor(std::max(abstand + 1, std::min(frage, verfuegbar - nummer - abstand - antwort)));
-        const qreal rest = std::max(abstand, verfuegbar - nummer - frage - abstand);
-        s.frageBreite = frageBreite_ <= frage ? 0 : frage;
-        s.antwortBreite = antwortBreite_ <= rest ? 0 : rest;
-    }
-    s.antwortX = nummer + frage + abstand;
-    return s;
-}
-
-std::vector<std::pair<int, int>> Ergebnistext::Umbrechen(int anfang, int ende, qreal breite) const {
-    // Greedy by words: a line ends before the word that would pass the width; a word
-    // longer than the width stands on a line of its own. The blank at a line end is
-    // left out of both lines.
-    std::vector<std::pair<int, int>> zeilen;
+// Greedy by words with whole-string measures: a line ends before the word that would
+// pass the width; a word longer than the width stands on a line of its own. The blank
+// at a line end is left out of both lines.
+std::vector<std::pair<int, int>> Umbrechen(
+    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse) {
     if (breite <= 0)
         return {{anfang, ende}};
+    std::vector<std::pair<int, int>> zeilen;
     int zeile = anfang;
-    qreal bisher = 0;  // width of the line up to the end of its last whole word
-    int letzteLuecke = -1;
-    qreal bisLuecke = 0;
-    for (int i = anfang; i < ende; ++i) {
-        if (text_[i] == u' ' && i > zeile) {
-            letzteLuecke = i;
-            bisLuecke = bisher;
+    while (zeile < ende) {
+        int bis = ende;
+        if (masse.horizontalAdvance(text.mid(zeile, ende - zeile)) > breite) {
+            int luecke = -1;
+            for (int i = text.indexOf(u' ', zeile + 1); i >= 0 && i < ende; i = text.indexOf(u' ', i + 1)) {
+                if (masse.horizontalAdvance(text.mid(zeile, i - zeile)) > breite)
+                    break;
+                luecke = i;
+            }
+            if (luecke < 0)  // the first word alone is too wide
+                luecke = text.indexOf(u' ', zeile + 1);
+            if (luecke >= 0 && luecke < ende)
+                bis = luecke;
         }
-        bisher += Breite(i, i + 1);
-        if (bisher > breite && letzteLuecke > zeile) {
-            zeilen.push_back({zeile, letzteLuecke});
-            zeile = letzteLuecke + 1;
-            bisher -= bisLuecke + Breite(letzteLuecke, letzteLuecke + 1);
-            letzteLuecke = -1;
-        }
+        zeilen.push_back({zeile, bis});
+        zeile = bis < ende ? bis + 1 : ende;
     }
-    zeilen.push_back({zeile, ende});
+    if (zeilen.empty())
+        zeilen.push_back({anfang, ende});
     return zeilen;
 }
 
-void Ergebnistext::BaueUebersicht() {
-    // One paragraph a line. A question line is its number, the question, a tab to the
-    // answers' column and the answer: the answers stand one below the other, and the
-    // numbers right-aligned as their blanks show as figure spaces, as wide as a digit.
-    // Where a question or its answer is wider than its column, it is wrapped here, at
-    // its blanks, into lines of the paragraph (separated by line separators) that begin
-    // with a tab to the questions' or two to the answers' column: a wrapped question
-    // goes on under its question text, a wrapped answer under its answer. (Tab stops
-    // count from the start of each line.) Plain paragraphs rather than a table: a
-    // table's layout handles every cell many times over.
-    const Spalten spalten = SpaltenFuer(viewport()->width());
+}  // namespace
+
+void Ergebnistext::BaueZeilen() {
+    // One paragraph a row. A question row is its number, the question, a tab to the
+    // answers' column and the answer. Where a question or its answer is wider than its
+    // column, it is wrapped here, at its blanks, into lines of the paragraph (separated by
+    // line separators) that begin with a tab to the questions' or two to the answers'
+    // column. (Tab stops count from the start of each line.) Plain paragraphs rather than
+    // a table: a table's layout handles every cell many times over.
+    const QFont schrift = Leseschrift();
+    const QFontMetricsF masse(schrift);
+    const qreal margin = document()->documentMargin();
+    const Zeilenspalten spalten =
+        Spalten(Miss(zeilen_, text_, schrift), breiteBekannt_ ? Textbreite() - 2 * margin : 0);
     gebauteSpalten_ = spalten;
     QTextBlockFormat frageFormat;
-    frageFormat.setTabPositions({QTextOption::Tab(nummerBreite_, QTextOption::LeftTab),
+    // The numbers right-aligned before the questions' column, then the questions' and the
+    // answers' columns.
+    const qreal luecke = masse.horizontalAdvance(u' ');
+    frageFormat.setTabPositions({QTextOption::Tab(spalten.nummerBreite - luecke, QTextOption::RightTab),
+                                 QTextOption::Tab(spalten.nummerBreite, QTextOption::LeftTab),
                                  QTextOption::Tab(spalten.antwortX, QTextOption::LeftTab)});
+    frageFormat.setTopMargin(1);
+    frageFormat.setBottomMargin(1);
+    // Every other row of a section shaded, so that the eye follows a row to its answer.
+    QTextBlockFormat schattiert = frageFormat;
+    schattiert.setBackground(palette().color(QPalette::Base).darker(106));
+    QTextBlockFormat titelFormat;
+    titelFormat.setTopMargin(masse.lineSpacing() / 4);
+    titelFormat.setBottomMargin(masse.lineSpacing() / 4);
     QString alles;
     alles.reserve(text_.size() + 64);
-    std::vector<int> frageAbsaetze;
     int position = 0;
     const auto Lauf = [&](int anfang, int ende) {
         abschnitte_.push_back({position, anfang, ende - anfang});
@@ -264,74 +400,99 @@ void Ergebnistext::BaueUebersicht() {
         alles += c;
         ++position;
     };
-    for (std::size_t absatz = 0; absatz < fragezeilen_.size(); ++absatz) {
-        const Zeileninfo& z = fragezeilen_[absatz];
+    struct Format {
+        int absatz;
+        const QTextBlockFormat* format;
+        int von = 0, bis = 0;  // a bold title's document positions
+    };
+    std::vector<Format> formate;
+    int inAbschnitt = 0;
+    for (std::size_t absatz = 0; absatz < zeilen_.size(); ++absatz) {
+        const Qtzeile& z = zeilen_[absatz];
         if (absatz > 0)
             Zeichen(QChar::ParagraphSeparator);
-        if (!z.frage) {
-            Lauf(z.anfang, z.anfang + z.laenge);
-            continue;
+        const int nr = static_cast<int>(absatz);
+        switch (z.art) {
+        case Art::Leer:
+            Lauf(z.zeile, z.zeilenEnde);
+            break;
+        case Art::Titel:
+        case Art::Abschnitt: {
+            inAbschnitt = 0;
+            const int von = position;
+            Lauf(z.text, z.textEnde);
+            formate.push_back({nr, &titelFormat, von, position});
+            break;
         }
-        frageAbsaetze.push_back(static_cast<int>(absatz));
-        const auto fragen = Umbrechen(z.fragebeginn, z.trenner, spalten.frageBreite);
-        const auto antworten = Umbrechen(z.antwort, z.anfang + z.laenge, spalten.antwortBreite);
-        // Number and the question's first line are one run: the figure spaces stand for
-        // the blanks.
-        abschnitte_.push_back({position, z.nummer, fragen.front().second - z.nummer});
-        alles += z.nummerText;
-        alles += QStringView(text_).mid(z.fragebeginn, fragen.front().second - z.fragebeginn);
-        position += fragen.front().second - z.nummer;
-        for (std::size_t k = 1; k < fragen.size(); ++k) {
-            Zeichen(QChar::LineSeparator);
+        case Art::Frage: {
+            formate.push_back({nr, inAbschnitt++ % 2 ? &schattiert : &frageFormat});
+            const auto fragen = Umbrechen(text_, z.text, z.textEnde, spalten.frageBreite, masse);
+            const auto antworten = Umbrechen(text_, z.antwort, z.antwortEnde, spalten.antwortBreite, masse);
+            // The number at its right tab, the question at the next; a wrapped question's
+            // further lines begin with the tabs to the questions' column.
             Zeichen(u'\t');
-            Lauf(fragen[k].first, fragen[k].second);
-        }
-        // The answer begins on the question's last line: the shown text reads in the
-        // text's order, number, question, answer, also for assistive technology.
-        for (std::size_t k = 0; k < antworten.size(); ++k) {
-            if (k > 0) {
+            Lauf(z.nummer, z.nummerEnde);
+            Zeichen(u'\t');
+            Lauf(z.text, fragen.front().second);
+            for (std::size_t k = 1; k < fragen.size(); ++k) {
                 Zeichen(QChar::LineSeparator);
                 Zeichen(u'\t');
+                Zeichen(u'\t');
+                Lauf(fragen[k].first, fragen[k].second);
             }
-            Zeichen(u'\t');
-            Lauf(antworten[k].first, antworten[k].second);
+            // The answer begins on the question's last line: the shown text reads in the
+            // text's order, number, question, answer, also for assistive technology.
+            for (std::size_t k = 0; k < antworten.size(); ++k) {
+                if (k > 0) {
+                    Zeichen(QChar::LineSeparator);
+                    Zeichen(u'\t');
+                    Zeichen(u'\t');
+                }
+                Zeichen(u'\t');
+                Lauf(antworten[k].first, antworten[k].second);
+            }
+            break;
+        }
         }
     }
     QTextCursor cursor(document());
     cursor.insertText(alles);
-    // The question lines' tab stops, paragraph by paragraph (the layout is done when the
-    // text is shown).
+    // The rows' formats, paragraph by paragraph (the layout is done when the text is shown).
+    QTextCharFormat fett;
+    fett.setFontWeight(QFont::Bold);
     QTextBlock block = document()->begin();
     int nummer = 0;
-    for (const int absatz : frageAbsaetze) {
-        for (; nummer < absatz && block.isValid(); ++nummer)
+    for (const Format& f : formate) {
+        for (; nummer < f.absatz && block.isValid(); ++nummer)
             block = block.next();
-        QTextCursor(block).setBlockFormat(frageFormat);
+        QTextCursor c(block);
+        c.setBlockFormat(*f.format);
+        if (f.bis > f.von) {
+            c.setPosition(f.von);
+            c.setPosition(f.bis, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(fett);
+        }
     }
 }
 
-qreal Ergebnistext::Abstand() const { return 2 * fontMetrics().horizontalAdvance(u'M'); }
-
-void Ergebnistext::PasseSpaltenAn() {
-    // A new width that changes a column or a wrap builds the summary anew, keeping the
-    // caret, the selection and the scroll position.
-    if (form_ != Form::Uebersicht || text_.isEmpty())
+void Ergebnistext::PasseBreiteAn() {
+    // A new width lays the document out once at it; the summary is built anew only where
+    // its columns or wraps change.
+    if (!gebaut_) {
+        if (!text_.isEmpty() || mitZeilen_)
+            Baue();
         return;
-    const Spalten spalten = SpaltenFuer(viewport()->width());
-    if (spalten == gebauteSpalten_)
-        return;
-    const QTextCursor alt = textCursor();
-    const int anker = Textstelle(alt.anchor(), true);
-    const int stelle = Textstelle(alt.position(), true);
-    const int rollen = verticalScrollBar()->value();
-    abschnitte_.clear();
-    document()->clear();
-    BaueUebersicht();
-    QTextCursor neu(document());
-    neu.setPosition(Dokumentstelle(anker));
-    neu.setPosition(Dokumentstelle(stelle), QTextCursor::KeepAnchor);
-    setTextCursor(neu);
-    verticalScrollBar()->setValue(rollen);
+    }
+    if (mitZeilen_) {
+        const Zeilenspalten spalten =
+            Spalten(Miss(zeilen_, text_, Leseschrift()), Textbreite() - 2 * document()->documentMargin());
+        if (spalten != gebauteSpalten_) {
+            Baue();
+            return;
+        }
+    }
+    if (lineWrapColumnOrWidth() != Textbreite())
+        setLineWrapColumnOrWidth(Textbreite());
 }
 
 int Ergebnistext::Dokumentstelle(int textstelle) const {
@@ -349,10 +510,35 @@ int Ergebnistext::Dokumentstelle(int textstelle) const {
 }
 
 void Ergebnistext::resizeEvent(QResizeEvent* event) {
-    // Before the text edit lays the document out at the new width.
-    breiteBekannt_ = true;
-    PasseSpaltenAn();
+    // Before the text edit adjusts its scroll bars to the new size.
+    if (Textbreite() != lineWrapColumnOrWidth() || !breiteBekannt_) {
+        breiteBekannt_ = true;
+        PasseBreiteAn();
+    }
     QTextEdit::resizeEvent(event);
+}
+
+void Ergebnistext::showEvent(QShowEvent* event) {
+    if (!gebaut_)
+        Baue();
+    QTextEdit::showEvent(event);
+}
+
+void Ergebnistext::keyPressEvent(QKeyEvent* event) {
+    if (!gebaut_)
+        Baue();
+    QTextEdit::keyPressEvent(event);
+}
+
+void Ergebnistext::wheelEvent(QWheelEvent* event) {
+    // Ctrl with the wheel zooms every result text as the keys do, not this document alone.
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->angleDelta().y() != 0)
+            Zoome(event->angleDelta().y() > 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
+    QTextEdit::wheelEvent(event);
 }
 
 int Ergebnistext::Textstelle(int dokumentPosition, bool anfang) const {
@@ -424,6 +610,105 @@ void Ergebnistext::paintEvent(QPaintEvent* event) {
     QPainter maler(viewport());
     maler.fillRect(QRect(0, kante, viewport()->width(), viewport()->height() - kante),
                    viewport()->palette().brush(QPalette::Base));
+}
+
+Zeilenlabel::Zeilenlabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+void Zeilenlabel::SetzeZusammenfassung(const Zusammenfassung& z) {
+    const QString text = QString::fromStdString(z.text);
+    QLabel::setText(text);
+    zeilen_ = QtZeilen(z, text);
+    updateGeometry();
+    update();
+}
+
+void Zeilenlabel::setText(const QString& text) {
+    zeilen_.clear();
+    QLabel::setText(text);
+}
+
+int Zeilenlabel::heightForWidth(int breite) const {
+    if (zeilen_.empty())
+        return QLabel::heightForWidth(breite);
+    const QMargins rand = contentsMargins();
+    return Satz(breite - rand.left() - rand.right()).hoehe + rand.top() + rand.bottom();
+}
+
+QSize Zeilenlabel::sizeHint() const {
+    if (zeilen_.empty())
+        return QLabel::sizeHint();
+    return QSize(width(), heightForWidth(width()));
+}
+
+QSize Zeilenlabel::minimumSizeHint() const {
+    if (zeilen_.empty())
+        return QLabel::minimumSizeHint();
+    return QSize(0, heightForWidth(width()));
+}
+
+void Zeilenlabel::paintEvent(QPaintEvent* event) {
+    if (zeilen_.empty())
+        return QLabel::paintEvent(event);
+    QPainter maler(this);
+    maler.setPen(palette().color(QPalette::WindowText));
+    const QMargins rand = contentsMargins();
+    QFont fett = font();
+    fett.setBold(true);
+    for (const auto& stueck : Satz(width() - rand.left() - rand.right()).stuecke) {
+        maler.setFont(stueck.fett ? fett : font());
+        maler.drawText(stueck.grundlinie + QPointF(rand.left(), rand.top()), stueck.text);
+    }
+}
+
+Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
+    // As the summary page: numbers right-aligned, questions after them, the answers in
+    // one column; a long question or answer wraps at its blanks inside its own column.
+    // Section titles and the heading bold.
+    Gesetzt satz;
+    const QString text = this->text();
+    const QFont schrift = font();
+    QFont fett = schrift;
+    fett.setBold(true);
+    const QFontMetricsF masse(schrift), fettMasse(fett);
+    const Zeilenspalten spalten = SpaltenFuer(zeilen_, text, schrift, breite);
+    const auto Setze = [&](int anfang, int ende, qreal breite, qreal x, qreal oben) {
+        const auto zeilen = Umbrechen(text, anfang, ende, breite, masse);
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            satz.stuecke.push_back({text.mid(zeilen[i].first, zeilen[i].second - zeilen[i].first),
+                                    QPointF(x, oben + double(i) * masse.lineSpacing() + masse.ascent()),
+                                    false});
+        return zeilen.size();
+    };
+    qreal y = 0;
+    for (const Qtzeile& z : zeilen_) {
+        switch (z.art) {
+        case Art::Leer:
+            y += masse.lineSpacing();
+            break;
+        case Art::Titel:
+        case Art::Abschnitt:
+            satz.stuecke.push_back({text.mid(z.text, z.textEnde - z.text), QPointF(0, y + fettMasse.ascent()), true});
+            y += fettMasse.lineSpacing();
+            break;
+        case Art::Frage: {
+            const QString nummer = text.mid(z.nummer, z.nummerEnde - z.nummer);
+            const qreal luecke = masse.horizontalAdvance(u' ');
+            satz.stuecke.push_back(
+                {nummer,
+                 QPointF(spalten.nummerBreite - luecke - masse.horizontalAdvance(nummer), y + masse.ascent()),
+                 false});
+            const std::size_t fragen = Setze(z.text, z.textEnde, spalten.frageBreite, spalten.nummerBreite, y);
+            const std::size_t antworten = Setze(z.antwort, z.antwortEnde, spalten.antwortBreite, spalten.antwortX, y);
+            y += double(std::max<std::size_t>({1, fragen, antworten})) * masse.lineSpacing();
+            break;
+        }
+        }
+    }
+    satz.hoehe = static_cast<int>(std::ceil(y));
+    return satz;
 }
 
 Wechselueberschrift::Wechselueberschrift(QStringList texte, QWidget* parent)

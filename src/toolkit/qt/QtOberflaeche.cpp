@@ -215,6 +215,10 @@ void QtOberflaeche::SetzeText(Seite seite, std::string_view element, std::string
     Vorhanden(seite).SetzeText(element, text);
 }
 
+void QtOberflaeche::SetzeZusammenfassung(Seite seite, std::string_view element, const Zusammenfassung& z) {
+    Vorhanden(seite).SetzeZusammenfassung(element, z);
+}
+
 std::string QtOberflaeche::Text(Seite seite, std::string_view element) const { return Vorhanden(seite).Text(element); }
 
 void QtOberflaeche::SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) {

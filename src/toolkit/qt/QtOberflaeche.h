@@ -41,6 +41,7 @@ public:
 
     void SetzeText(Seite seite, std::string_view element, std::string_view text) override;
     std::string Text(Seite seite, std::string_view element) const override;
+    void SetzeZusammenfassung(Seite seite, std::string_view element, const Zusammenfassung& z) override;
     void SetzeElementSichtbar(Seite seite, std::string_view element, bool sichtbar) override;
     bool ElementSichtbar(Seite seite, std::string_view element) const override;
     void Fokussiere(Seite seite, std::string_view element) override;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QScreen>
 #include <QShortcutEvent>
 #include <QTimer>
 
@@ -50,17 +51,6 @@ QFont Schriftart(Schrift schrift, QFont basis) {
         break;
     }
     return basis;
-}
-
-// The long texts of the summary and evaluation pages.
-bool IstErgebnistext(Seite seite, std::string_view name) {
-    return (seite == Seite::Antwortenuebersicht && name == uebersicht::TextLabel) ||
-           (seite == Seite::Auswertung && name == auswertung::Ergebnis);
-}
-
-// The evaluation page's heading, which changes with the text below it.
-bool IstWechselueberschrift(Seite seite, std::string_view name) {
-    return seite == Seite::Auswertung && name == auswertung::Ueberschrift;
 }
 
 // A date field shows its earliest date as "kein Datum": an empty date.
@@ -109,24 +99,30 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
         QLabel* beschriftung = nullptr;
         switch (e.art) {
         case Elementart::Label: {
-            if (IstErgebnistext(seite_, e.name)) {
+            if (e.textart == Textart::Absaetze || (e.textart == Textart::Zeilen && IstFensterSeite())) {
                 auto* ergebnis = new Ergebnistext(
-                    seite_ == Seite::Auswertung ? Ergebnistext::Form::Absaetze : Ergebnistext::Form::Uebersicht, this);
+                    e.textart == Textart::Absaetze ? Ergebnistext::Form::Absaetze : Ergebnistext::Form::Zeilen, this);
                 ergebnis->SetzeText(text);
                 // Named for assistive technology by the heading above it; a page without
                 // one by its caption.
                 ergebnis->setAccessibleName(Q(aufbau.caption));
                 for (const auto& u : aufbau.elemente)
-                    if (IstWechselueberschrift(seite_, u.name))
+                    if (u.benennt == e.name)
                         ergebnis->setAccessibleName(Q(u.text));
                 widget = ergebnis;
                 break;
             }
-            auto* label =
-                IstWechselueberschrift(seite_, e.name)
-                    ? new Wechselueberschrift(
-                          {Q(auswertung::UeberschriftBeschreibung), Q(auswertung::UeberschriftMassnahmen)}, this)
-                    : new Umbruchlabel(this);
+            if (e.textart == Textart::Zeilen) {
+                // On a sheet for printing: the rows in columns, without a scroll bar.
+                auto* zeilen = new Zeilenlabel(this);
+                zeilen->setText(text);
+                widget = zeilen;
+                break;
+            }
+            QStringList wechsel;
+            for (const auto& t : e.wechseltexte)
+                wechsel << Q(t);
+            QLabel* label = wechsel.isEmpty() ? new Umbruchlabel(this) : new Wechselueberschrift(wechsel, this);
             // Several captions hold "<" or ">": never read them as markup.
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -135,6 +131,8 @@ void QtSeite::ErzeugeElemente(const Seitenaufbau& aufbau) {
                 label->setAlignment(Qt::AlignCenter);
             else
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (!e.benennt.empty())
+                benennt_[e.name] = e.benennt;
             widget = label;
             break;
         }
@@ -330,11 +328,14 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     case Elementart::Label:
         if (auto* ergebnis = dynamic_cast<Ergebnistext*>(e.widget)) {
             ergebnis->SetzeText(q);
+        } else if (auto* zeilen = dynamic_cast<Zeilenlabel*>(e.widget)) {
+            zeilen->setText(q);
         } else {
             static_cast<QLabel*>(e.widget)->setText(q);
-            // The result text is named by the heading above it, and its name follows it.
-            if (IstWechselueberschrift(seite_, element)) {
-                QWidget* ergebnis = Finde(auswertung::Ergebnis).widget;
+            // A result text named by the heading above it: its name follows the heading,
+            // and a change of it is announced.
+            if (const auto it = benennt_.find(element); it != benennt_.end()) {
+                QWidget* ergebnis = Finde(it->second).widget;
                 if (ergebnis->accessibleName() != q) {
                     ergebnis->setAccessibleName(q);
                     if (isVisible())
@@ -367,7 +368,20 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     }
     if (e.frage)
         BenenneFrage(e.frage);
-    if (seite_ == Seite::Ausdruck)
+    if (!IstFensterSeite())
+        PasseAusdruckAn(element);
+}
+
+void QtSeite::SetzeZusammenfassung(std::string_view element, const Zusammenfassung& z) {
+    auto& e = Finde(element);
+    if (auto* ergebnis = dynamic_cast<Ergebnistext*>(e.widget))
+        ergebnis->SetzeZusammenfassung(z);
+    else if (auto* zeilen = dynamic_cast<Zeilenlabel*>(e.widget))
+        zeilen->SetzeZusammenfassung(z);
+    else
+        return SetzeText(element, z.text);
+    e.text = z.text;
+    if (!IstFensterSeite())
         PasseAusdruckAn(element);
 }
 
@@ -515,6 +529,48 @@ void QtSeite::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && beiAktivierung)
         beiAktivierung();
+    if (event->type() == QEvent::WindowStateChange &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        // The window manager gives the window its restored place and frame in its own
+        // time: the window is checked now and on each move or resize of the next moment.
+        wiederhergestellt_.setRemainingTime(1000);
+        QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
+    }
+}
+
+void QtSeite::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!wiederhergestellt_.hasExpired())
+        QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
+}
+
+void QtSeite::HalteImBildschirm() {
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) ||
+        !screen())
+        return;
+    const QRect frei = screen()->availableGeometry();
+    const QRect rahmen = frameGeometry();
+    if (frei.contains(rahmen))
+        return;
+    // The frame (title bar and borders) inside the area, the window a little smaller than
+    // it where it was as large as the screen.
+    const QMargins rand(geometry().left() - rahmen.left(),
+                        geometry().top() - rahmen.top(),
+                        rahmen.right() - geometry().right(),
+                        rahmen.bottom() - geometry().bottom());
+    const int hoechstBreite = frei.width() - rand.left() - rand.right();
+    const int hoechstHoehe = frei.height() - rand.top() - rand.bottom();
+    QSize groesse = size();
+    if (groesse.width() > hoechstBreite || groesse.height() > hoechstHoehe)
+        groesse =
+            QSize(std::min(groesse.width(), hoechstBreite * 9 / 10), std::min(groesse.height(), hoechstHoehe * 9 / 10));
+    groesse = groesse.expandedTo(minimumSize());
+    QRect ziel(rahmen.topLeft(), groesse.grownBy(rand));
+    ziel.moveRight(std::min(ziel.right(), frei.right()));
+    ziel.moveBottom(std::min(ziel.bottom(), frei.bottom()));
+    ziel.moveLeft(std::max(ziel.left(), frei.left()));
+    ziel.moveTop(std::max(ziel.top(), frei.top()));
+    setGeometry(ziel.marginsRemoved(rand));
 }
 
 void QtSeite::closeEvent(QCloseEvent* event) {

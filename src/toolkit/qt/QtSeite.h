@@ -2,6 +2,7 @@
 // One page as a top-level window: its controls, built from the page's make-up, arranged
 // as the page asks, with the option buttons of each frame in one exclusive group.
 
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "schnittstellen/Seitenaufbau.h"
+#include "summary/Zusammenfassung.h"
 
 class QAbstractButton;
 class QBoxLayout;
@@ -46,6 +48,8 @@ public:
     bool Gewaehlt(std::string_view option) const;
 
     void SetzeText(std::string_view element, std::string_view text);
+    // A result text with its rows, set in columns.
+    void SetzeZusammenfassung(std::string_view element, const Zusammenfassung& z);
     std::string Text(std::string_view element) const;
     void SetzeElementSichtbar(std::string_view element, bool sichtbar);
     bool ElementSichtbar(std::string_view element) const;
@@ -66,6 +70,8 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* ziel, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A window that is restored from maximised keeps inside the screen's available area.
+    void moveEvent(QMoveEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Return presses the focused command button; Escape on the questionnaires and the
     // summary page does what the window-close control does.
@@ -115,16 +121,24 @@ private:
     QBoxLayout* Ablagezeile(bool rechts = true);
     // The start page's fields of the well, each beside its label.
     QLayout* Brunnenfelder();
+    // The make-up of the page's control of that name.
+    const Steuerelement& Eintrag(std::string_view name) const;
     // Places the print page's labels; after a text change only that label is measured.
     void PasseAusdruckAn(std::string_view geaendert = {});
+
+    // A page that is looked at (every page but the sheet that is only printed).
+    bool IstFensterSeite() const { return seite_ != Seite::Ausdruck; }
 
     Seite seite_;
     bool gebaut_ = false;
     std::map<std::string, Element, std::less<>> elemente_;
-    std::map<int, QButtonGroup*> gruppen_;  // per question
-    bool fokusWeitergeben_ = false;         // GibFokusWeiter is due
-    QScrollArea* rollbereich_ = nullptr;    // the page's scroll area, if it has one
-    QWidget* wartenderInhalt_ = nullptr;    // its content until the page has its size
+    std::map<int, QButtonGroup*> gruppen_;                     // per question
+    std::map<std::string, std::string, std::less<>> benennt_;  // heading -> the result text it names
+    bool fokusWeitergeben_ = false;                            // GibFokusWeiter is due
+    QScrollArea* rollbereich_ = nullptr;                       // the page's scroll area, if it has one
+    QWidget* wartenderInhalt_ = nullptr;                       // its content until the page has its size
+    void HalteImBildschirm();
+    QDeadlineTimer wiederhergestellt_;  // running for a moment after the window was restored
 };
 
 }  // namespace quellwart

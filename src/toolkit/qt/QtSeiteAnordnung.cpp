@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,32 +62,6 @@ void FuegeLabel(QBoxLayout* ziel, QWidget* label, int dehnung = 0, Qt::Alignment
     ziel->setStretch(stelle, dehnung);
 }
 
-// Relative column widths of the questionnaires whose frames stand side by side.
-struct Spaltenbreite {
-    int frage;
-    int breite;
-};
-constexpr std::array<Spaltenbreite, 11> Spaltenbreiten = {{
-    {22, 2175},
-    {23, 2295},
-    {24, 2295},
-    {25, 2295},
-    {26, 5175},
-    {27, 4575},
-    {28, 1815},
-    {29, 2055},
-    {30, 2415},
-    {31, 1935},
-    {32, 1215},
-}};
-
-int Spaltenbreite(int frage) {
-    for (const auto& s : Spaltenbreiten)
-        if (s.frage == frage)
-            return s.breite;
-    return 1;
-}
-
 // Places of the print page's labels, in 1/1440 inch: left, top, width, height.
 struct Platz {
     std::string_view name;
@@ -99,12 +74,11 @@ constexpr std::array<Platz, 3> AusdruckPlaetze = {{
 }};
 constexpr int TwipsProPixel = 15;  // at 96 dots per inch
 
-// Widest text column of the evaluation (the width its text was written for), of the
-// summary (numbers, questions and answers side by side) and of the questionnaires'
-// content, in 1/1440 inch.
-constexpr int ErgebnisBreite = 12795;
-constexpr int UebersichtBreite = 16200;
+// Widest content column of the questionnaires, in 1/1440 inch. The result texts set
+// their own column, from their reading font.
 constexpr int FragebogenBreite = 17400;
+// The height of every button of the button rows, in pixels (more where a caption needs it).
+constexpr int Knopfhoehe = 36;
 // Left and right margin of a questionnaire's column, in pixels.
 constexpr int FragebogenRand = 16;
 
@@ -129,6 +103,40 @@ QHBoxLayout* Zentriert(QLayout* inhalt, int maxBreite) {
     return Zentriert(spalte);
 }
 
+// The column of a page with a result text: as wide as the text may be at most, so that
+// heading and buttons stand in the text's column; it follows the text's zoom.
+class Textspalte : public QWidget {
+public:
+    explicit Textspalte(Ergebnistext* text) : text_(text) { setMaximumWidth(text_->Hoechstbreite()); }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest)
+            setMaximumWidth(text_->Hoechstbreite());
+        return QWidget::event(e);
+    }
+
+private:
+    Ergebnistext* text_;
+};
+
+// Room in a column that is as high as asked where there is room for it, and gives way
+// down to nothing where there is not.
+void Luft(QBoxLayout* spalte, int hoehe) {
+    spalte->addItem(new QSpacerItem(0, hoehe, QSizePolicy::Minimum, QSizePolicy::Preferred));
+}
+
+// A scrolled content that asks its scroll area for no more height than it needs at least
+// (a scroll area asks its content's preferred height): its room gives way before the
+// scroll bar comes.
+class Nachgiebig : public QWidget {
+public:
+    using QWidget::QWidget;
+    int heightForWidth(int breite) const override {
+        return layout() ? layout()->minimumHeightForWidth(breite) : QWidget::heightForWidth(breite);
+    }
+};
+
 enum class Optionsform {
     JaNeinDaneben,  // label on the left, "ja" and "nein" side by side on its right
     Reihe,          // all options in one row under the label
@@ -136,18 +144,293 @@ enum class Optionsform {
     Untereinander,  // label on top, options one below the other (side-by-side frames)
 };
 
-Optionsform FormVon(int frage, bool spalten) {
+Optionsform FormVon(int frage, int ersteReihe, bool spalten) {
     if (spalten)
         return Optionsform::Untereinander;
-    if (frage == 5 || frage == 19)
+    if (ersteReihe > 0)
         return Optionsform::DreiUndEine;
     if (Frage(frage).optionen.size() == 2)
         return Optionsform::JaNeinDaneben;
     return Optionsform::Reihe;
 }
 
-// Share of a row for an option caption: by its length, short ones not too narrow.
-int Anteil(std::string_view caption) { return std::max<int>(12, static_cast<int>(Zeichenzahl(caption))); }
+void SetzeKnopfhoehe(QWidget* knopf) { knopf->setMinimumHeight(std::max(Knopfhoehe, knopf->sizeHint().height())); }
+
+// The columns of a page whose questions stand side by side: in question order, at their
+// relative widths, as many in a row as leave each column readable; the others flow into
+// further rows, so that the page never needs to scroll sideways. The rows are balanced
+// by their shares. A line between two columns of a row stands upright between them; a
+// line where a row ends lies across the page between the rows.
+class Spaltenfluss : public QLayout {
+public:
+    Spaltenfluss(int mindestbreite, int abstand) : mindest_(mindestbreite) { setSpacing(abstand); }
+    ~Spaltenfluss() override {
+        while (QLayoutItem* item = takeAt(0))
+            delete item;
+    }
+    void Spalte(QWidget* w, int anteil) { Fuege(w, anteil, false); }
+    void Linie(QWidget* w) { Fuege(w, 0, true); }
+
+    void addItem(QLayoutItem* item) override { eintraege_.push_back({item, 1, false}); }
+    int count() const override { return static_cast<int>(eintraege_.size()); }
+    QLayoutItem* itemAt(int i) const override {
+        return i >= 0 && i < count() ? eintraege_[static_cast<std::size_t>(i)].item : nullptr;
+    }
+    QLayoutItem* takeAt(int i) override {
+        if (i < 0 || i >= count())
+            return nullptr;
+        QLayoutItem* item = eintraege_[static_cast<std::size_t>(i)].item;
+        eintraege_.erase(eintraege_.begin() + i);
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override { return Ordne(QRect(0, 0, breite, 0), false); }
+    QSize minimumSize() const override {
+        int breite = 0;
+        for (const auto& e : eintraege_)
+            if (!e.linie)
+                breite = std::max(breite, e.item->minimumSize().width());
+        const QMargins m = contentsMargins();
+        return QSize(breite + m.left() + m.right(), 0);
+    }
+    QSize sizeHint() const override {
+        const int breite = minimumSize().width();
+        return QSize(breite, heightForWidth(breite));
+    }
+    void setGeometry(const QRect& r) override {
+        QLayout::setGeometry(r);
+        Ordne(r, true);
+    }
+
+private:
+    struct Eintrag {
+        QLayoutItem* item;
+        int anteil;
+        bool linie;
+    };
+    void Fuege(QWidget* w, int anteil, bool linie) {
+        addChildWidget(w);
+        eintraege_.push_back({new QWidgetItemV2(w), anteil, linie});
+        invalidate();
+    }
+    int Dicke(const Eintrag& linie) const { return std::max(2, linie.item->sizeHint().width()); }
+
+    // The columns' indices split into rows: the fewest rows in which every column has at
+    // least its minimum width, balanced by their shares.
+    std::vector<std::vector<std::size_t>> Reihen(int breite) const {
+        std::vector<std::size_t> spalten;
+        int linie = 2;
+        for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+            if (eintraege_[i].linie)
+                linie = Dicke(eintraege_[i]);
+            else if (!eintraege_[i].item->isEmpty())
+                spalten.push_back(i);
+        }
+        const auto Passt = [&](const std::vector<std::size_t>& reihe) {
+            int anteile = 0;
+            for (auto i : reihe)
+                anteile += eintraege_[i].anteil;
+            const int rest = breite - static_cast<int>(reihe.size() - 1) * (2 * spacing() + linie);
+            for (auto i : reihe) {
+                const int mindest = std::max(mindest_, eintraege_[i].item->minimumSize().width());
+                if (double(rest) * eintraege_[i].anteil / anteile < mindest)
+                    return false;
+            }
+            return true;
+        };
+        int summe = 0;
+        for (auto i : spalten)
+            summe += eintraege_[i].anteil;
+        for (std::size_t zahl = 1; zahl <= spalten.size(); ++zahl) {
+            std::vector<std::vector<std::size_t>> reihen(1);
+            const double ziel = double(summe) / double(zahl);
+            double bisher = 0;
+            for (std::size_t k = 0; k < spalten.size(); ++k) {
+                const int anteil = eintraege_[spalten[k]].anteil;
+                const bool voll = !reihen.back().empty() && reihen.size() < zahl &&
+                                  bisher + anteil / 2.0 > ziel * double(reihen.size());
+                if (voll)
+                    reihen.emplace_back();
+                reihen.back().push_back(spalten[k]);
+                bisher += anteil;
+            }
+            if (std::all_of(reihen.begin(), reihen.end(), Passt) || zahl == spalten.size())
+                return reihen;
+        }
+        return {};
+    }
+
+    int Ordne(const QRect& r, bool setzen) const {
+        const QMargins m = contentsMargins();
+        const QRect innen = r.marginsRemoved(m);
+        const auto reihen = Reihen(innen.width());
+        int y = innen.top();
+        for (std::size_t n = 0; n < reihen.size(); ++n) {
+            const auto& reihe = reihen[n];
+            int anteile = 0, linien = 0;
+            for (auto i : reihe)
+                anteile += eintraege_[i].anteil;
+            // The lines between this row's columns, and the one after its last column.
+            std::vector<std::size_t> zwischen;
+            for (std::size_t k = 0; k + 1 < reihe.size(); ++k)
+                for (std::size_t i = reihe[k] + 1; i < reihe[k + 1]; ++i)
+                    if (eintraege_[i].linie) {
+                        zwischen.push_back(i);
+                        linien += Dicke(eintraege_[i]) + 2 * spacing();
+                    }
+            const int rest = innen.width() - linien;
+            std::vector<int> breiten;
+            int vergeben = 0;
+            for (std::size_t k = 0; k < reihe.size(); ++k) {
+                const int b = k + 1 == reihe.size()
+                                  ? rest - vergeben
+                                  : static_cast<int>(double(rest) * eintraege_[reihe[k]].anteil / anteile);
+                breiten.push_back(b);
+                vergeben += b;
+            }
+            int hoehe = 0;
+            for (std::size_t k = 0; k < reihe.size(); ++k) {
+                const QLayoutItem* item = eintraege_[reihe[k]].item;
+                hoehe = std::max(
+                    hoehe, item->hasHeightForWidth() ? item->heightForWidth(breiten[k]) : item->sizeHint().height());
+            }
+            if (setzen) {
+                int x = innen.left();
+                std::size_t z = 0;
+                for (std::size_t k = 0; k < reihe.size(); ++k) {
+                    eintraege_[reihe[k]].item->setGeometry(QRect(x, y, breiten[k], hoehe));
+                    x += breiten[k];
+                    if (z < zwischen.size() && k + 1 < reihe.size()) {
+                        const Eintrag& linie = eintraege_[zwischen[z++]];
+                        Richte(linie, QFrame::VLine);
+                        linie.item->setGeometry(QRect(x + spacing(), y, Dicke(linie), hoehe));
+                        x += Dicke(linie) + 2 * spacing();
+                    }
+                }
+            }
+            y += hoehe;
+            if (n + 1 < reihen.size()) {
+                // The line after the row's last column, across the page.
+                for (std::size_t i = reihe.back() + 1; i < reihen[n + 1].front(); ++i)
+                    if (eintraege_[i].linie && setzen) {
+                        Richte(eintraege_[i], QFrame::HLine);
+                        eintraege_[i].item->setGeometry(QRect(innen.left(), y + spacing(), innen.width(), 2));
+                    }
+                y += 2 * spacing() + 2;
+            }
+        }
+        return y - innen.top() + m.top() + m.bottom();
+    }
+    static void Richte(const Eintrag& linie, QFrame::Shape form) {
+        if (auto* rahmen = qobject_cast<QFrame*>(linie.item->widget()); rahmen && rahmen->frameShape() != form)
+            rahmen->setFrameShape(form);
+    }
+
+    int mindest_;
+    std::vector<Eintrag> eintraege_;
+};
+
+// A row of buttons all as wide as the widest caption needs, spread across the column;
+// where they do not fit side by side they wrap into further rows. A hidden button takes
+// no place: the two switch buttons of a page share one.
+class Knopffluss : public QLayout {
+public:
+    explicit Knopffluss(int abstand) { setSpacing(abstand); }
+    ~Knopffluss() override {
+        while (QLayoutItem* item = takeAt(0))
+            delete item;
+    }
+    void addItem(QLayoutItem* item) override { items_.push_back(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int i) const override {
+        return i >= 0 && i < count() ? items_[static_cast<std::size_t>(i)] : nullptr;
+    }
+    QLayoutItem* takeAt(int i) override {
+        if (i < 0 || i >= count())
+            return nullptr;
+        QLayoutItem* item = items_[static_cast<std::size_t>(i)];
+        items_.erase(items_.begin() + i);
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override { return Ordne(QRect(0, 0, breite, 0), false); }
+    QSize minimumSize() const override {
+        const QMargins m = contentsMargins();
+        return QSize(KnappeBreite() + m.left() + m.right(), Hoehe() + m.top() + m.bottom());
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        int zahl = 0;
+        for (auto* item : items_)
+            zahl += item->isEmpty() ? 0 : 1;
+        return QSize(zahl * Knopfbreite() + std::max(0, zahl - 1) * spacing() + m.left() + m.right(),
+                     Hoehe() + m.top() + m.bottom());
+    }
+    void setGeometry(const QRect& r) override {
+        QLayout::setGeometry(r);
+        Ordne(r, true);
+    }
+
+private:
+    int Knopfbreite() const {
+        int breite = 0;
+        for (auto* item : items_)
+            if (auto* w = item->widget())
+                breite = std::max(breite, std::max(w->minimumWidth(), w->sizeHint().width() + 24));
+        return breite;
+    }
+    int KnappeBreite() const {
+        int breite = 0;
+        for (auto* item : items_)
+            if (auto* w = item->widget())
+                breite = std::max(breite, std::max(w->minimumWidth(), w->sizeHint().width()));
+        return breite;
+    }
+    int Hoehe() const {
+        int hoehe = 0;
+        for (auto* item : items_)
+            if (!item->isEmpty())
+                hoehe = std::max(hoehe, item->minimumSize().height());
+        return hoehe;
+    }
+    int Ordne(const QRect& r, bool setzen) const {
+        const QRect innen = r.marginsRemoved(contentsMargins());
+        std::vector<QLayoutItem*> sichtbar;
+        for (auto* item : items_)
+            if (!item->isEmpty())
+                sichtbar.push_back(item);
+        if (sichtbar.empty())
+            return 0;
+        // As wide as the widest caption with room to spare; narrower, down to the widest
+        // caption itself, where that puts more of them side by side.
+        const auto ProReihe = [&](int b) { return std::max(1, (innen.width() + spacing()) / (b + spacing())); };
+        int breite = std::min(Knopfbreite(), innen.width());
+        const int knapp = std::min(KnappeBreite(), innen.width());
+        if (ProReihe(breite) < static_cast<int>(sichtbar.size()) && ProReihe(knapp) > ProReihe(breite)) {
+            const int zahl = std::min(ProReihe(knapp), static_cast<int>(sichtbar.size()));
+            breite = std::min(breite, (innen.width() - (zahl - 1) * spacing()) / zahl);
+        }
+        const int proReihe = ProReihe(breite);
+        const int reihen = (static_cast<int>(sichtbar.size()) + proReihe - 1) / proReihe;
+        // Every row but the last holds as many as fit; the buttons of a row spread across
+        // the column, the last row's in the same places as those above.
+        const int spalten = std::min(proReihe, static_cast<int>(sichtbar.size()));
+        const int luecke = spalten > 1 ? (innen.width() - spalten * breite) / (spalten - 1) : 0;
+        const int links = spalten > 1 ? innen.left() : innen.left() + (innen.width() - breite) / 2;
+        const int hoehe = Hoehe();
+        if (setzen)
+            for (std::size_t i = 0; i < sichtbar.size(); ++i) {
+                const int zeile = static_cast<int>(i) / proReihe, spalte = static_cast<int>(i) % proReihe;
+                sichtbar[i]->setGeometry(QRect(
+                    links + spalte * (breite + luecke), innen.top() + zeile * (hoehe + spacing()), breite, hoehe));
+            }
+        const QMargins m = contentsMargins();
+        return reihen * hoehe + (reihen - 1) * spacing() + m.top() + m.bottom();
+    }
+    std::vector<QLayoutItem*> items_;
+};
 
 }  // namespace
 
@@ -210,7 +493,8 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
     const auto& eintrag = Frage(frage);
     auto* rahmen = static_cast<QGroupBox*>(Finde(FrameName(frage)).widget);
     QWidget* label = Finde(eintrag.label).widget;
-    switch (FormVon(frage, spalten)) {
+    const int ersteReihe = Eintrag(FrameName(frage)).ersteReihe;
+    switch (FormVon(frage, ersteReihe, spalten)) {
     case Optionsform::JaNeinDaneben: {
         auto* zeile = new QHBoxLayout(rahmen);
         FuegeLabel(zeile, label, 1);
@@ -229,18 +513,17 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
         FuegeLabel(spalte, label);
         auto* reihe = new QHBoxLayout;
         reihe->setSpacing(16);
-        const bool dreiUndEine = FormVon(frage, spalten) == Optionsform::DreiUndEine;
-        const std::size_t inDerReihe = dreiUndEine ? 3 : eintrag.optionen.size();
-        // A row shares its width out evenly; options 1 to 3 of questions 5 and 19 by the
-        // lengths of their long captions.
-        for (std::size_t i = 0; i < inDerReihe; ++i) {
-            reihe->addLayout(OptionMitBeschriftung(eintrag.optionen[i].name, true),
-                             dreiUndEine ? Anteil(eintrag.optionen[i].caption) : 1);
-        }
+        const bool dreiUndEine = ersteReihe > 0;
+        const std::size_t inDerReihe =
+            dreiUndEine ? std::min<std::size_t>(ersteReihe, eintrag.optionen.size()) : eintrag.optionen.size();
+        // A row shares its width out evenly: its options begin at even distances.
+        for (std::size_t i = 0; i < inDerReihe; ++i)
+            reihe->addLayout(OptionMitBeschriftung(eintrag.optionen[i].name, true), 1);
         spalte->addLayout(reihe);
         if (dreiUndEine) {
             spalte->addSpacing(4);
-            spalte->addLayout(OptionMitBeschriftung(eintrag.optionen[3].name, true));
+            for (std::size_t i = inDerReihe; i < eintrag.optionen.size(); ++i)
+                spalte->addLayout(OptionMitBeschriftung(eintrag.optionen[i].name, true));
         }
         break;
     }
@@ -260,18 +543,15 @@ QWidget* QtSeite::Rahmeninhalt(int frage, bool spalten) {
 void QtSeite::Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breite) {
     // Forward, back and cancel, spread across the questionnaire's column, their outer
     // edges in line with the frames above them.
-    auto* zeile = new QHBoxLayout;
+    auto* zeile = new Knopffluss(12);
     zeile->setContentsMargins(FragebogenRand, 6, FragebogenRand, 6);
-    bool erster = true;
     for (const auto& e : aufbau.elemente) {
         if (e.art != Elementart::Knopf || e.ablage)
             continue;
-        if (!erster)
-            zeile->addStretch(1);
         auto* knopf = Finde(e.name).widget;
-        knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
+        knopf->setMinimumWidth(std::min(220, knopf->sizeHint().width() + 24));
+        SetzeKnopfhoehe(knopf);
         zeile->addWidget(knopf);
-        erster = false;
     }
     auto* ablage = Ablagezeile();
     ablage->setContentsMargins(FragebogenRand, 6, FragebogenRand, 0);
@@ -288,7 +568,8 @@ QBoxLayout* QtSeite::Ablagezeile(bool rechts) {
         if (e.art != Elementart::Knopf || !e.ablage)
             continue;
         auto* knopf = Finde(e.name).widget;
-        knopf->setMinimumSize(std::max(140, knopf->sizeHint().width() + 24), 30);
+        knopf->setMinimumWidth(std::max(140, knopf->sizeHint().width() + 24));
+        SetzeKnopfhoehe(knopf);
         zeile->addWidget(knopf);
     }
     return zeile;
@@ -321,68 +602,68 @@ QLayout* QtSeite::Brunnenfelder() {
     return raster;
 }
 
+const Steuerelement& QtSeite::Eintrag(std::string_view name) const {
+    for (const auto& e : Aufbau(seite_).elemente)
+        if (e.name == name)
+            return e;
+    qFatal("page %s has no control %.*s", qPrintable(objectName()), static_cast<int>(name.size()), name.data());
+}
+
 void QtSeite::OrdneFragebogenAn(int fragebogen) {
     const auto& daten = FragebogenDaten(fragebogen);
-    const bool spalten = fragebogen == 6 || fragebogen == 7;
+    const auto& aufbau = Aufbau(seite_);
+    const bool spalten = !aufbau.spalten.empty();
 
-    auto* inhalt = new QWidget;
+    // The room above, between and below the frames gives way first where the window is
+    // a little too low for the page: no scroll bar for a few pixels.
+    auto* inhalt = new Nachgiebig;
     auto* spalte = new QVBoxLayout(inhalt);
-    spalte->setContentsMargins(FragebogenRand, 12, FragebogenRand, 12);
-    spalte->setSpacing(10);
-    if (fragebogen == 5)
-        spalte->addSpacing(28);  // this heading stands a little lower
+    spalte->setContentsMargins(FragebogenRand, 4, FragebogenRand, 4);
+    spalte->setSpacing(2);
+    Luft(spalte, 8);
     FuegeLabel(spalte, Finde(daten.ueberschriftName).widget);
-    spalte->addSpacing(6);
+    Luft(spalte, 14);
 
     if (spalten) {
+        // The columns and the lines between them in the order of the page's make-up;
+        // a column at least as wide as about two dozen characters.
+        const int lesbar = 24 * fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        auto* fluss = new Spaltenfluss(lesbar, 4);
         std::vector<QWidget*> linien;
-        for (const auto& e : Aufbau(seite_).elemente)
+        for (const auto& e : aufbau.elemente)
             if (e.art == Elementart::Linie)
                 linien.push_back(Finde(e.name).widget);
-        auto* reihe = new QHBoxLayout;
-        reihe->setSpacing(4);
-        std::vector<std::pair<QWidget*, int>> zellen;  // each column and its share
-        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
-            if (q > daten.ersteFrage) {
-                const auto l = static_cast<std::size_t>(q - daten.ersteFrage - 1);
-                if (l < linien.size())
-                    reihe->addWidget(linien[l]);
-            }
+        std::size_t linie = 0;
+        for (const auto& [frage, anteil] : aufbau.spalten) {
+            if (frage != aufbau.spalten.front().frage && linie < linien.size())
+                fluss->Linie(linien[linie++]);
             auto* zelle = new Zelle;
             auto* zellLayout = new QVBoxLayout(zelle);
             zellLayout->setContentsMargins(0, 0, 0, 0);
-            zellLayout->addWidget(Rahmeninhalt(q, true));
-            reihe->addWidget(zelle, Spaltenbreite(q));
-            zellen.emplace_back(zelle, Spaltenbreite(q));
+            zellLayout->addWidget(Rahmeninhalt(frage, true));
+            fluss->Spalte(zelle, anteil);
         }
-        spalte->addLayout(reihe);
-        // The columns keep their relative widths: where a column's longest word would not
-        // fit its share, the content is made wider as a whole and the page scrolls.
-        int anteile = 0;
-        int fest = spalte->contentsMargins().left() + spalte->contentsMargins().right() +
-                   reihe->spacing() * (reihe->count() - 1);
-        for (auto* linie : linien)
-            fest += linie->sizeHint().width();
-        for (const auto& [zelle, anteil] : zellen)
-            anteile += anteil;
-        double noetig = 0;
-        for (const auto& [zelle, anteil] : zellen)
-            noetig = std::max(noetig, double(zelle->minimumSizeHint().width()) * anteile / anteil);
-        inhalt->setMinimumWidth(fest + static_cast<int>(std::ceil(noetig)));
+        // Lines the columns do not use stand hidden.
+        for (; linie < linien.size(); ++linie)
+            linien[linie]->hide();
+        spalte->addLayout(fluss);
     } else {
-        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q)
+        for (int q = daten.ersteFrage; q <= daten.letzteFrage; ++q) {
+            if (q > daten.ersteFrage)
+                Luft(spalte, 8);
             spalte->addWidget(Rahmeninhalt(q, false));
+        }
     }
+    Luft(spalte, 8);
     spalte->addStretch(1);
 
     auto* seitenLayout = new QVBoxLayout(this);
     seitenLayout->setContentsMargins(0, 0, 0, 0);
     seitenLayout->setSpacing(0);
-    // Content and buttons share one column: of readable width, or as wide as the columns
-    // of pages 6 and 7 need.
-    const int breite = std::max(Pixel(*this, FragebogenBreite), inhalt->minimumWidth());
+    // Content and buttons share one column of readable width.
+    const int breite = Pixel(*this, FragebogenBreite);
     seitenLayout->addWidget(Rollbereich(inhalt, breite), 1);
-    Knopfzeile(seitenLayout, Aufbau(seite_), breite);
+    Knopfzeile(seitenLayout, aufbau, breite);
 }
 
 void QtSeite::OrdneStartseiteAn() {
@@ -413,7 +694,8 @@ void QtSeite::OrdneStartseiteAn() {
     knoepfe->addStretch(1);
     for (std::string_view name : {start::KnopfStartName, start::KnopfEndeName}) {
         auto* knopf = Finde(name).widget;
-        knopf->setMinimumSize(std::max(240, knopf->sizeHint().width() + 40), 72);
+        knopf->setMinimumWidth(std::max(240, knopf->sizeHint().width() + 40));
+        SetzeKnopfhoehe(knopf);
         knoepfe->addWidget(knopf);
     }
     knoepfe->addStretch(1);
@@ -428,7 +710,8 @@ void QtSeite::OrdneStartseiteAn() {
     auto* oeffnen = new QHBoxLayout;
     oeffnen->addStretch(1);
     auto* knopfOeffnen = Finde(start::KnopfOeffnenName).widget;
-    knopfOeffnen->setMinimumSize(std::max(160, knopfOeffnen->sizeHint().width() + 24), 34);
+    knopfOeffnen->setMinimumWidth(std::max(160, knopfOeffnen->sizeHint().width() + 24));
+    SetzeKnopfhoehe(knopfOeffnen);
     oeffnen->addWidget(knopfOeffnen);
     felder->addLayout(oeffnen);
     spalte->addLayout(Zentriert(felder, 560));
@@ -441,6 +724,8 @@ void QtSeite::OrdneStartseiteAn() {
 
 void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!wiederhergestellt_.hasExpired())
+        QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
     if (wartenderInhalt_) {
         // At the area's width at once, not first at the content's own size hint.
         wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
@@ -452,77 +737,68 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
 }
 
 void QtSeite::OrdneUebersichtAn() {
-    auto* text = Finde(uebersicht::TextLabel).widget;
-    text->setMaximumWidth(Pixel(*this, UebersichtBreite));
+    // Heading, the well's line, text and buttons in the text's column, centred; the save
+    // buttons on the left of the row, the button at the right edge of the column.
+    auto* text = static_cast<Ergebnistext*>(Finde(uebersicht::TextLabel).widget);
+    auto* ueberschrift = Finde(uebersicht::Ueberschrift).widget;
+    auto* knopf = Finde(uebersicht::Knopf).widget;
+    knopf->setMinimumWidth(std::max(220, knopf->sizeHint().width() + 24));
+    SetzeKnopfhoehe(knopf);
 
-    // The button at the right edge of the text's column.
-    // The save buttons on the left of the row, the button at its right edge.
+    auto* spalte = new QVBoxLayout;
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(12);
+    FuegeLabel(spalte, ueberschrift);
+    FuegeLabel(spalte, Finde(BrunnenzeileName(seite_)).widget);
+    spalte->addWidget(text, 1);
     auto* unten = Ablagezeile(false);
     unten->addStretch(1);
-    auto* knopf = Finde(uebersicht::Knopf).widget;
-    knopf->setMinimumSize(std::max(220, knopf->sizeHint().width() + 24), 34);
     unten->addWidget(knopf);
+    spalte->addLayout(unten);
+    auto* inhalt = new Textspalte(text);
+    inhalt->setLayout(spalte);
 
     auto* seitenLayout = new QVBoxLayout(this);
-    seitenLayout->setContentsMargins(12, 12, 12, 12);
-    auto* brunnen = Finde(BrunnenzeileName(seite_)).widget;
-    brunnen->setMaximumWidth(Pixel(*this, UebersichtBreite));
-    seitenLayout->addLayout(Zentriert(brunnen));
-    seitenLayout->addLayout(Zentriert(text), 1);
-    seitenLayout->addLayout(Zentriert(unten, Pixel(*this, UebersichtBreite)));
+    seitenLayout->setContentsMargins(12, 16, 12, 12);
+    seitenLayout->addLayout(Zentriert(inhalt), 1);
 }
 
 void QtSeite::OrdneAuswertungAn() {
     using namespace auswertung;
-    // Heading and text in one column of the width the text was written for, centred.
-    const int spalte = Pixel(*this, ErgebnisBreite);
+    // The well's line, heading, text and buttons in one column of the text's reading
+    // measure, centred.
+    auto* ergebnis = static_cast<Ergebnistext*>(Finde(Ergebnis).widget);
     auto* ueberschrift = Finde(Ueberschrift).widget;
-    ueberschrift->setMaximumWidth(spalte);
-    auto* ergebnis = Finde(Ergebnis).widget;
-    ergebnis->setMaximumWidth(spalte);
 
-    // Every button of the page in one row, in the order of the page's make-up; the two
-    // switch buttons share their place, only one of them is visible.
-    std::vector<std::string_view> knoepfe;
-    for (const auto& e : Aufbau(seite_).elemente)
-        if (e.art == Elementart::Knopf && !e.ablage)
-            knoepfe.push_back(e.name);
-    int breite = 160;
-    for (auto name : knoepfe)
-        breite = std::max(breite, Finde(name).widget->sizeHint().width() + 24);
-    // The two switch buttons are at least as wide as the wider of them: when they change
-    // over, the row keeps its geometry and nothing else in it is moved and repainted.
-    const int wechselBreite = std::max(Finde(KnopfBeschreibung).widget->sizeHint().width(),
-                                       Finde(KnopfMassnahmen).widget->sizeHint().width()) +
-                              24;
-    auto* knopfzeile = new QHBoxLayout;
-    knopfzeile->addStretch(1);
-    for (auto name : knoepfe) {
-        auto* knopf = Finde(name).widget;
-        // All as wide as the widest where the screen has room for it; on a small screen
-        // each keeps at least its own caption's width.
-        const bool wechsel = name == KnopfBeschreibung || name == KnopfMassnahmen;
-        knopf->setMinimumSize(wechsel ? wechselBreite : knopf->sizeHint().width() + 24, 40);
-        knopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        knopf->setMaximumWidth(breite);
-        knopfzeile->addWidget(knopf, 1);
-        if (name != KnopfBeschreibung)
-            knopfzeile->addStretch(1);
+    // Every button of the page in the order of the page's make-up, all of one width,
+    // wrapping into two rows where the column is too narrow for one; the two switch
+    // buttons share their place, only one of them is visible. The save buttons stand in
+    // a row of their own below, at its left end.
+    auto* knoepfe = new Knopffluss(12);
+    for (const auto& e : Aufbau(seite_).elemente) {
+        if (e.art != Elementart::Knopf || e.ablage)
+            continue;
+        auto* knopf = Finde(e.name).widget;
+        SetzeKnopfhoehe(knopf);
+        knoepfe->addWidget(knopf);
     }
-
-    auto* seitenLayout = new QVBoxLayout(this);
-    seitenLayout->setContentsMargins(12, 24, 12, 16);
-    seitenLayout->setSpacing(16);
-    auto* brunnen = Finde(BrunnenzeileName(seite_)).widget;
-    brunnen->setMaximumWidth(spalte);
-    seitenLayout->addLayout(Zentriert(brunnen));
-    seitenLayout->addLayout(Zentriert(ueberschrift));
-    seitenLayout->addLayout(Zentriert(ergebnis), 1);
-    seitenLayout->addLayout(knopfzeile);
-    // The save buttons under the row, at its left end.
     auto* ablage = Ablagezeile(false);
     ablage->addStretch(1);
-    seitenLayout->addLayout(ablage);
+
+    auto* spalte = new QVBoxLayout;
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(16);
+    FuegeLabel(spalte, Finde(BrunnenzeileName(seite_)).widget);
+    FuegeLabel(spalte, ueberschrift);
+    spalte->addWidget(ergebnis, 1);
+    spalte->addLayout(knoepfe);
+    spalte->addLayout(ablage);
+    auto* inhalt = new Textspalte(ergebnis);
+    inhalt->setLayout(spalte);
+
+    auto* seitenLayout = new QVBoxLayout(this);
+    seitenLayout->setContentsMargins(12, 16, 12, 12);
+    seitenLayout->addLayout(Zentriert(inhalt), 1);
 }
 
 void QtSeite::OrdneAusdruckAn() {

@@ -172,7 +172,12 @@ private:
             hide();
             return;
         }
-        setGeometry(ziel_->geometry().marginsAdded(abstand_));
+        // Around the control, but never beyond its parent's edge, where the ring would be
+        // cut off: a control that fills its parent gets the ring at the parent's edge.
+        QRect ring = ziel_->geometry().marginsAdded(abstand_);
+        if (parentWidget())
+            ring &= parentWidget()->rect();
+        setGeometry(ring);
         raise();
         show();
     }
