@@ -84,8 +84,8 @@ public:
     virtual std::string SpeicherePdf(const std::string& datei, const std::vector<Druckdokument>& dokumente) = 0;
     // After the last document was sent: follows the jobs of this print for a short while
     // in the background and returns at once. When the print service stops a job or the
-    // printer, the print system tells the user later what `Auftragsbefund` reports, once
-    // no other box or handler runs.
+    // printer, the print system tells the user later, once no other box or handler runs,
+    // what the print flow's `BefundDerAuftraege` makes of the jobs' `Auftragslage`.
     virtual void VerfolgeAuftraege() {}
     // The print is over (whatever its outcome): connections may be closed.
     virtual void DruckBeendet() {}
