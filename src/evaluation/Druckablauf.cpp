@@ -1,5 +1,6 @@
 #include "evaluation/Druckablauf.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "model/AuswertungSeite.h"
@@ -26,6 +27,35 @@ constexpr std::string_view PdfGespeichertNach = "“ gespeichert.";
 // A saved file is good news, not a warning: its box has a title of its own.
 constexpr std::string_view TitelGespeichert = "PDF-Datei gespeichert";
 
+constexpr std::string_view Meldet = "Der Drucker „";
+constexpr std::string_view MeldetNach = "“ meldet: ";
+constexpr std::string_view WartetVor = ". Der Auftrag „";
+constexpr std::string_view WartetNach = "“ wartet in der Warteschlange.";
+constexpr std::string_view AbgebrochenVor = "Der Druckdienst hat den Auftrag „";
+constexpr std::string_view AbgebrochenNach = "“ abgebrochen, er wurde nicht gedruckt.";
+constexpr std::string_view Stoerung = "eine Störung";
+
+// What a printer reports, in German; the print service's keywords without the
+// "-error", "-warning" and "-report" endings.
+struct Grundtext {
+    std::string_view grund, text;
+};
+constexpr Grundtext Grundtexte[] = {
+    {"media-empty", "kein Papier"},
+    {"media-needed", "Papier einlegen"},
+    {"media-jam", "Papierstau"},
+    {"toner-empty", "Toner leer"},
+    {"marker-supply-empty", "Tinte oder Toner leer"},
+    {"door-open", "eine Klappe ist offen"},
+    {"cover-open", "die Abdeckung ist offen"},
+    {"offline", "nicht bereit"},
+    {"shutdown", "ausgeschaltet"},
+    {"connecting-to-device", "keine Verbindung zum Gerät"},
+    {"timed-out", "keine Antwort vom Gerät"},
+    {"input-tray-missing", "ein Papierfach fehlt"},
+    {"output-area-full", "die Ablage ist voll"},
+};
+
 std::string Verbunden(std::initializer_list<std::string_view> teile) {
     std::string text;
     for (auto teil : teile)
@@ -33,7 +63,75 @@ std::string Verbunden(std::initializer_list<std::string_view> teile) {
     return text;
 }
 
+// The reasons of the job and its printer in German, then the printer's own words in
+// parentheses.
+std::string Grund(const Auftragslage& lage) {
+    std::vector<std::string_view> texte;
+    for (const auto* gruende : {&lage.auftragsgruende, &lage.druckergruende}) {
+        for (const auto& grund : *gruende) {
+            std::string_view wort = grund;
+            for (std::string_view ende : {"-error", "-warning", "-report"})
+                if (wort.ends_with(ende))
+                    wort.remove_suffix(ende.size());
+            for (const auto& [schluessel, text] : Grundtexte)
+                if (wort == schluessel && std::find(texte.begin(), texte.end(), text) == texte.end())
+                    texte.push_back(text);
+        }
+    }
+    std::string text;
+    for (auto teil : texte)
+        text += Verbunden({text.empty() ? "" : ", ", teil});
+    if (text.empty())
+        text = Stoerung;
+    std::string_view meldung = lage.druckermeldung;
+    constexpr std::string_view Leer = " \t\r\n";
+    meldung.remove_prefix(std::min(meldung.size(), meldung.find_first_not_of(Leer)));
+    meldung.remove_suffix(meldung.size() - std::min(meldung.size(), meldung.find_last_not_of(Leer) + 1));
+    if (meldung.ends_with('.'))
+        meldung.remove_suffix(1);
+    if (!meldung.empty())
+        text += Verbunden({" (", meldung, ")"});
+    return text;
+}
+
+bool Angehalten(const Auftragslage& lage) {
+    using A = Auftragslage::Auftrag;
+    if (lage.auftrag == A::Angehalten)
+        return true;
+    if (lage.auftrag == A::Erledigt || lage.auftrag == A::Abgebrochen || lage.auftrag == A::Storniert)
+        return false;
+    // A printer that reports an error keeps its jobs waiting, stopped or not; a stopped
+    // printer holds them by a fault unless it is only paused.
+    bool stoerung = false, fehler = false;
+    for (const auto& grund : lage.druckergruende) {
+        stoerung = stoerung || grund != "paused";
+        fehler = fehler || grund.ends_with("-error");
+    }
+    return fehler || (lage.drucker == Auftragslage::Drucker::Angehalten && stoerung);
+}
+
 }  // namespace
+
+Auftragsbefund BefundDerAuftraege(std::string_view drucker, const std::vector<Auftragslage>& lagen) {
+    bool alleFertig = true;
+    for (const auto& lage : lagen) {
+        switch (lage.auftrag) {
+        case Auftragslage::Auftrag::Unbekannt:
+            return {true, {}};
+        case Auftragslage::Auftrag::Abgebrochen:
+            return {true, Verbunden({AbgebrochenVor, lage.titel, AbgebrochenNach})};
+        case Auftragslage::Auftrag::Erledigt:
+        case Auftragslage::Auftrag::Storniert:
+            continue;
+        default:
+            break;
+        }
+        if (Angehalten(lage))
+            return {true, Verbunden({Meldet, drucker, MeldetNach, Grund(lage), WartetVor, lage.titel, WartetNach})};
+        alleFertig = false;
+    }
+    return {alleFertig, {}};
+}
 
 std::vector<std::string> Druckablauf::Textzeilen(const std::vector<std::string>& eintraege) {
     std::vector<std::string> zeilen;
@@ -117,10 +215,9 @@ void Druckablauf::Drucke() {
         frage += Verbunden({"\n\n", RestAlsPdf});
         return BietePdfAn(frage, i);
     }
-    // Sent does not yet mean printed: a job the printer stops waits in the queue.
-    const std::string bericht = system_.VerfolgeAuftraege();
-    if (!bericht.empty())
-        boxen_.Meldung(bericht, texte::TitelAchtung);
+    // Sent does not yet mean printed: a job the printer stops waits in the queue. The
+    // print system follows the jobs after this handler has returned.
+    system_.VerfolgeAuftraege();
 }
 
 void Druckablauf::BietePdfAn(const std::string& frage, std::size_t ab) {

@@ -15,6 +15,21 @@
 
 namespace quellwart {
 
+// What following the jobs of a print has found so far.
+struct Auftragsbefund {
+    // Nothing more to learn: every job is printed or cancelled, one is to be reported, or
+    // the print service no longer answers.
+    bool abgeschlossen = false;
+    std::string bericht;  // for the user, in German; empty: nothing to report
+};
+
+// Decides from where the jobs of a print stand (in the order they were sent) whether to
+// follow them further and what to tell the user: a job the print service aborted was
+// not printed; the first job that is stopped, or whose printer is stopped by a fault or
+// reports an error, waits in the queue, with what the printer reports. A queue that is
+// only paused holds its jobs on purpose and is no fault. `drucker` names the printer.
+Auftragsbefund BefundDerAuftraege(std::string_view drucker, const std::vector<Auftragslage>& lagen);
+
 class Druckablauf : public Drucker {
 public:
     // `boxen` shows the questions and messages.

@@ -54,6 +54,20 @@ struct Seitenkopf {
 
 enum class Druckbereitschaft { Bereit, KeinDrucker, KeinStandarddrucker, DienstNichtErreichbar };
 
+// Where a sent print job and its printer stand, as the print service reports them: the
+// states, the keywords of their reasons (e.g. "media-empty-error") and the printer's own
+// message.
+struct Auftragslage {
+    enum class Auftrag { Unbekannt, Wartend, Gehalten, Laeuft, Angehalten, Abgebrochen, Storniert, Erledigt };
+    enum class Drucker { Unbekannt, Bereit, Druckt, Angehalten };
+    std::string titel;                     // the job's title: the document's name
+    Auftrag auftrag = Auftrag::Unbekannt;  // Unbekannt: the print service did not answer
+    std::vector<std::string> auftragsgruende;
+    Drucker drucker = Drucker::Unbekannt;
+    std::vector<std::string> druckergruende;
+    std::string druckermeldung;
+};
+
 class Drucksystem {
 public:
     virtual ~Drucksystem() = default;
@@ -68,9 +82,11 @@ public:
     // otherwise the reason, in German; on failure no new file is left behind and a file
     // of that name that existed before is unchanged.
     virtual std::string SpeicherePdf(const std::string& datei, const std::vector<Druckdokument>& dokumente) = 0;
-    // After the last document was sent: follows the print jobs for a short while. Empty
-    // when none was stopped, otherwise what the printer reports, in German.
-    virtual std::string VerfolgeAuftraege() { return {}; }
+    // After the last document was sent: follows the jobs of this print for a short while
+    // in the background and returns at once. When the print service stops a job or the
+    // printer, the print system tells the user later, once no other box or handler runs,
+    // what the print flow's `BefundDerAuftraege` makes of the jobs' `Auftragslage`.
+    virtual void VerfolgeAuftraege() {}
     // The print is over (whatever its outcome): connections may be closed.
     virtual void DruckBeendet() {}
     // Sets what the following prints and PDF files name on every page and in the

@@ -428,5 +428,66 @@ TEST_F(Druckfluss, PdfKnopfSpeichertAlleDreiOhneZuDruckenUndBestaetigt) {
     ErwarteAuswertungUnveraendert();
 }
 
+// What following the jobs of a print reports, from where the jobs and their printer stand.
+TEST(Auftragsbefund, MeldetAngehalteneUndAbgebrocheneAuftraegeNichtAberEineAngehalteneWarteschlange) {
+    using A = Auftragslage::Auftrag;
+    using D = Auftragslage::Drucker;
+    const auto Lage = [](const char* titel,
+                         A auftrag,
+                         D drucker,
+                         std::vector<std::string> druckergruende = {},
+                         std::vector<std::string> auftragsgruende = {},
+                         std::string meldung = {}) {
+        return Auftragslage{titel, auftrag, std::move(auftragsgruende), drucker, std::move(druckergruende), meldung};
+    };
+    const std::string Wartet = "“ wartet in der Warteschlange.";
+    const struct {
+        const char* name;
+        std::vector<Auftragslage> lagen;
+        bool abgeschlossen;
+        std::string bericht;
+    } faelle[] = {
+        {"alle gedruckt oder storniert",
+         {Lage("A", A::Erledigt, D::Bereit), Lage("B", A::Storniert, D::Bereit)},
+         true,
+         ""},
+        {"einer druckt noch", {Lage("A", A::Erledigt, D::Druckt), Lage("B", A::Laeuft, D::Druckt)}, false, ""},
+        {"nur angehaltene Warteschlange", {Lage("A", A::Wartend, D::Angehalten, {"paused"})}, false, ""},
+        {"nur eine Warnung", {Lage("A", A::Laeuft, D::Druckt, {"media-low-warning", "toner-low-report"})}, false, ""},
+        {"Druckdienst antwortet nicht mehr",
+         {Lage("A", A::Wartend, D::Bereit), Lage("B", A::Unbekannt, D::Unbekannt)},
+         true,
+         ""},
+        {"Drucker meldet einen Fehler, der erste wartende wird genannt",
+         {Lage("A", A::Erledigt, D::Druckt),
+          Lage("B", A::Laeuft, D::Druckt, {"media-empty-error"}, {"media-empty"}, "  Out of paper. "),
+          Lage("C", A::Wartend, D::Druckt, {"media-empty-error"})},
+         true,
+         "Der Drucker „P“ meldet: kein Papier (Out of paper). Der Auftrag „B" + Wartet},
+        {"Drucker wegen einer Störung angehalten",
+         {Lage("A", A::Wartend, D::Angehalten, {"paused", "offline-report", "cover-open-warning", "unbekannt"})},
+         true,
+         "Der Drucker „P“ meldet: nicht bereit, die Abdeckung ist offen. Der Auftrag „A" + Wartet},
+        {"Auftrag angehalten ohne Grund",
+         {Lage("A", A::Angehalten, D::Bereit)},
+         true,
+         "Der Drucker „P“ meldet: eine Störung. Der Auftrag „A" + Wartet},
+        {"Auftrag abgebrochen",
+         {Lage("A", A::Abgebrochen, D::Bereit, {"media-empty-error"})},
+         true,
+         "Der Druckdienst hat den Auftrag „A“ abgebrochen, er wurde nicht gedruckt."},
+        {"gedruckt, bevor der Drucker einen Fehler meldet",
+         {Lage("A", A::Erledigt, D::Angehalten, {"media-jam-error"})},
+         true,
+         ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Auftragsbefund befund = BefundDerAuftraege("P", fall.lagen);
+        EXPECT_EQ(befund.abgeschlossen, fall.abgeschlossen);
+        EXPECT_EQ(befund.bericht, fall.bericht);
+    }
+}
+
 }  // namespace
 }  // namespace quellwart

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -706,6 +707,9 @@ TEST_F(QtDruckauftraege, StoerungNachDemErstenDokumentNenntGenauDieNichtGedruckt
     }
 }
 
+// The jobs are followed after the print handler has returned: the window takes input
+// at once, without a busy cursor, while the follow waits for a print service that hangs;
+// it ends once the service no longer answers, with nothing to report.
 TEST_F(QtDruckauftraege, HaengenderDruckdienstNachDemLetztenDokumentHaeltDasFensterNichtAuf) {
     ASSERT_TRUE(dienst->RichteEin());
     system->nachDokument = [this](int gesendet) {
@@ -716,23 +720,100 @@ TEST_F(QtDruckauftraege, HaengenderDruckdienstNachDemLetztenDokumentHaeltDasFens
     uhr.start();
     Drucke();
     EXPECT_LT(uhr.elapsed(), 15000);
+    EXPECT_TRUE(system->VerfolgtAuftraege());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Klicke(auswertung::KnopfPdf);
+    ASSERT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
+    EXPECT_EQ(boxen.gesehen[1].text, Gespeichert());
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !system->VerfolgtAuftraege(); }, 15000));
     // All three were accepted: nothing to report.
-    ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+    EXPECT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
     ErwarteAuswertungUnveraendert();
 }
 
+// A printer out of paper: its report comes once the print handler has returned, and
+// waits while another box is open or no page is shown.
 TEST_F(QtDruckauftraege, GestoppterDruckerWirdGemeldetUndDerAuftragWartet) {
     ASSERT_TRUE(dienst->RichteEin(QStringLiteral("A4"), true, QString::fromLatin1(PrivaterCupsd::OhnePapier)));
-    Drucke();
-    ASSERT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
-    EXPECT_EQ(boxen.gesehen[1].titel, "Achtung!");
-    // What the printer reports, in German; its own words, once it has sent them, in
-    // parentheses.
-    const std::string& text = boxen.gesehen[1].text;
-    EXPECT_EQ(text.rfind("Der Drucker „Pruefdrucker“ meldet: kein Papier", 0), 0u) << text;
-    EXPECT_TRUE(text.ends_with(". Der Auftrag „" + Beschreibung + "“ wartet in der Warteschlange.")) << text;
-    EXPECT_EQ(dienst->Auftraege("not-completed").size(), 3);
-    ErwarteAuswertungUnveraendert();
+    const auto ErwarteBericht = [&](const Boxantworten::Box& box) {
+        EXPECT_EQ(box.titel, "Achtung!");
+        // What the printer reports, in German; its own words, once it has sent them, in
+        // parentheses.
+        EXPECT_EQ(box.text.rfind("Der Drucker „Pruefdrucker“ meldet: kein Papier", 0), 0u) << box.text;
+        EXPECT_TRUE(box.text.ends_with(". Der Auftrag „" + Beschreibung + "“ wartet in der Warteschlange."))
+            << box.text;
+    };
+    {
+        SCOPED_TRACE("ein anderes Meldungsfenster ist offen");
+        Drucke();
+        ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // The box of a PDF file saved meanwhile stays open until the report is there.
+        boxen.beiBox = [this](const Boxantworten::Box&) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return system->BerichtWartet(); }, 15000));
+        };
+        Klicke(auswertung::KnopfPdf);
+        boxen.beiBox = nullptr;
+        ASSERT_EQ(boxen.gesehen.size(), 2u) << boxen.Alle();
+        EXPECT_EQ(boxen.gesehen[1].text, Gespeichert());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return boxen.gesehen.size() > 2; }, 15000)) << boxen.Alle();
+        ASSERT_EQ(boxen.gesehen.size(), 3u) << boxen.Alle();
+        ErwarteBericht(boxen.gesehen[2]);
+        EXPECT_EQ(dienst->Auftraege("not-completed").size(), 3);
+        ErwarteAuswertungUnveraendert();
+    }
+    {
+        SCOPED_TRACE("keine Seite ist zu sehen");
+        PrivaterCupsd::Befehl("cancel", {QStringLiteral("-a"), QStringLiteral("-x")});
+        PrivaterCupsd::Befehl("cupsenable", {QString::fromLatin1(PrivaterCupsd::Warteschlange)});
+        boxen.gesehen.clear();
+        Drucke();
+        std::vector<Seite> gezeigt;
+        while (const auto vorne = ui.Vorderste()) {
+            gezeigt.insert(gezeigt.begin(), *vorne);
+            ui.Verbergen(*vorne);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return system->BerichtWartet(); }, 15000));
+        EXPECT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+        for (Seite seite : gezeigt)
+            ui.Zeigen(seite);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return boxen.gesehen.size() > 1; }, 15000)) << boxen.Alle();
+        ErwarteBericht(boxen.gesehen[1]);
+    }
+}
+
+// The program ends while jobs are followed: the follow stops, also in the middle of a
+// request to a print service that hangs, its thread is joined, and nothing is shown.
+TEST_F(QtDruckauftraege, ProgrammendeBeendetDieVerfolgung) {
+    const struct {
+        const char* name;
+        std::function<void(PrivaterCupsd&)> nachDemSenden;
+    } faelle[] = {
+        {"Warteschlange angehalten",
+         [](PrivaterCupsd&) {
+             PrivaterCupsd::Befehl("cupsdisable", {QString::fromLatin1(PrivaterCupsd::Warteschlange)});
+         }},
+        {"Druckdienst hängt", [](PrivaterCupsd& d) { d.Halte(); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(dienst->RichteEin());
+        auto drucker = std::make_unique<PruefDrucker>(ui, 1000, QStringLiteral(QUELLWART_CUPS_MODUL_DATEI));
+        drucker->nachDokument = [&](int) { fall.nachDemSenden(*dienst); };
+        Druckablauf druck(*drucker, ui);
+        druck.DruckeEintrag("Zeile\r\n");
+        druck.DruckAbgeschlossen();
+        EXPECT_TRUE(drucker->VerfolgtAuftraege());
+        QTest::qWait(300);  // the follow is in its first request or waits for the next
+        QElapsedTimer uhr;
+        uhr.start();
+        drucker.reset();  // as at the program's end
+        EXPECT_LT(uhr.elapsed(), 15000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxen.gesehen.empty()) << boxen.Alle();
+        StelleDienstWiederHer();
+    }
 }
 
 TEST_F(QtDruck, OhneDruckmodulIstDerDruckdienstNichtErreichbar) {

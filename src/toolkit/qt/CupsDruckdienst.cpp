@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QEventLoop>
 #include <QPageSize>
 #include <QSizeF>
-#include <QThread>
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
 
+#include "evaluation/Druckablauf.h"
 #include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
@@ -26,50 +25,9 @@ constexpr std::string_view DienstWeg = "Die Verbindung zum Druckdienst ist abgeb
 constexpr std::string_view ZeitUeberschritten = "Der Druckdienst hat nicht rechtzeitig geantwortet.";
 constexpr std::string_view Abgelehnt = "Der Drucker „%1“ hat den Auftrag nicht angenommen (%2).";
 constexpr std::string_view AbgelehntOhneGrund = "Der Drucker „%1“ hat den Auftrag nicht angenommen.";
-constexpr std::string_view Angehalten = "Der Drucker „%1“ meldet: %2. Der Auftrag „%3“ wartet in der Warteschlange.";
-constexpr std::string_view Abgebrochen = "Der Druckdienst hat den Auftrag „%1“ abgebrochen, er wurde nicht gedruckt.";
-constexpr std::string_view Stoerung = "eine Störung";
 
-// What a printer reports, in German; the print service's keywords without the
-// "-error", "-warning" and "-report" endings.
-struct Grundtext {
-    std::string_view grund, text;
-};
-constexpr Grundtext Grundtexte[] = {
-    {"media-empty", "kein Papier"},
-    {"media-needed", "Papier einlegen"},
-    {"media-jam", "Papierstau"},
-    {"toner-empty", "Toner leer"},
-    {"marker-supply-empty", "Tinte oder Toner leer"},
-    {"door-open", "eine Klappe ist offen"},
-    {"cover-open", "die Abdeckung ist offen"},
-    {"offline", "nicht bereit"},
-    {"shutdown", "ausgeschaltet"},
-    {"connecting-to-device", "keine Verbindung zum Gerät"},
-    {"timed-out", "keine Antwort vom Gerät"},
-    {"input-tray-missing", "ein Papierfach fehlt"},
-    {"output-area-full", "die Ablage ist voll"},
-};
-
-QString Grund(const cupsmodul::Auftragsstand& stand) {
-    QStringList texte;
-    for (const auto& grund : stand.gruende) {
-        std::string_view wort = grund;
-        for (std::string_view ende : {"-error", "-warning", "-report"})
-            if (wort.ends_with(ende))
-                wort.remove_suffix(ende.size());
-        for (const auto& [schluessel, text] : Grundtexte)
-            if (wort == schluessel && !texte.contains(Q(text)))
-                texte << Q(text);
-    }
-    QString text = texte.isEmpty() ? Q(Stoerung) : texte.join(QStringLiteral(", "));
-    QString meldung = QString::fromStdString(stand.druckermeldung).trimmed();
-    if (meldung.endsWith(u'.'))
-        meldung.chop(1);
-    if (!meldung.isEmpty())
-        text += QStringLiteral(" (") + meldung + u')';
-    return text;
-}
+// How often a follow asks where the jobs stand.
+constexpr std::chrono::milliseconds Takt(500);
 
 }  // namespace
 
@@ -88,9 +46,11 @@ QString CupsDruckdienst::InstalliertesModul() {
 bool CupsDruckdienst::LadeModul() {
     if (verbindung_)
         return true;
-    bibliothek_.setFileName(modul_);
-    if (!bibliothek_.isLoaded() && !bibliothek_.load())
-        return false;
+    if (!bibliothek_.isLoaded()) {
+        bibliothek_.setFileName(modul_);
+        if (!bibliothek_.load())
+            return false;
+    }
     const auto erzeuge = reinterpret_cast<QuellwartCupsVerbindung>(bibliothek_.resolve(QUELLWART_CUPS_EINSTIEG));
     if (erzeuge)
         verbindung_.reset(erzeuge(zeitlimitMs_));
@@ -135,7 +95,7 @@ std::string CupsDruckdienst::Sende(const QString& pdfDatei, const QString& titel
         grund.chop(1);
     switch (ergebnis.art) {
     case Fehlerart::Keiner:
-        auftraege_.emplace_back(ergebnis.auftrag, titel);
+        auftraege_.emplace_back(ergebnis.auftrag, titel.toStdString());
         return {};
     case Fehlerart::NimmtNichtAn:
         return Q(NimmtNichtAn).arg(name).toStdString();
@@ -153,50 +113,61 @@ std::string CupsDruckdienst::Sende(const QString& pdfDatei, const QString& titel
     return (grund.isEmpty() ? Q(AbgelehntOhneGrund).arg(name) : Q(Abgelehnt).arg(name, grund)).toStdString();
 }
 
-std::string CupsDruckdienst::Verfolge(int dauerMs) {
+std::unique_ptr<Auftragsverfolgung> CupsDruckdienst::Verfolge(std::chrono::milliseconds dauer) {
     if (!verbindung_ || auftraege_.empty())
-        return {};
-    // The questions go over the module's connection from a thread of their own, one at a
-    // time; the window's thread only waits in an event loop until they are answered.
-    QString meldung;
-    cupsmodul::Verbindung& verbindung = *verbindung_;
-    const auto auftraege = auftraege_;
-    const QString drucker = Druckername();
-    QThread* faden = QThread::create([&] {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(dauerMs);
-        std::vector<bool> erledigt(auftraege.size(), false);
-        for (;;) {
-            bool alleErledigt = true;
-            for (std::size_t i = 0; i < auftraege.size(); ++i) {
-                if (erledigt[i])
-                    continue;
-                const cupsmodul::Auftragsstand stand = verbindung.Stand(auftraege[i].first);
-                if (!stand.abgefragt)
-                    return;  // the print service no longer answers: nothing more to learn
-                if (stand.abgebrochen) {
-                    meldung = Q(Abgebrochen).arg(auftraege[i].second);
-                    return;
-                }
-                if (stand.angehalten) {
-                    meldung = Q(Angehalten).arg(drucker, Grund(stand), auftraege[i].second);
-                    return;
-                }
-                erledigt[i] = stand.erledigt;
-                alleErledigt = alleErledigt && stand.erledigt;
-            }
-            if (alleErledigt || std::chrono::steady_clock::now() >= ende)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return nullptr;
+    const std::string drucker = Druckername().toStdString();
+    auto verfolgung =
+        std::make_unique<Auftragsverfolgung>(std::move(verbindung_), drucker, std::move(auftraege_), dauer);
+    Trenne();
+    return verfolgung;
+}
+
+Auftragsverfolgung::Auftragsverfolgung(std::unique_ptr<cupsmodul::Verbindung> verbindung,
+                                       std::string drucker,
+                                       std::vector<std::pair<int, std::string>> auftraege,
+                                       std::chrono::milliseconds dauer)
+    : verbindung_(std::move(verbindung)),
+      drucker_(std::move(drucker)),
+      auftraege_(std::move(auftraege)),
+      dauer_(dauer),
+      faden_([this](const std::stop_token& halt) { Folge(halt); }) {}
+
+Auftragsverfolgung::~Auftragsverfolgung() {
+    faden_.request_stop();
+    faden_.join();
+}
+
+void Auftragsverfolgung::Folge(const std::stop_token& halt) {
+    // A stop also ends the request that waits for the print service.
+    const std::stop_callback abbruch(halt, [this] { verbindung_->Abbrechen(); });
+    const auto ende = std::chrono::steady_clock::now() + dauer_;
+    std::vector<Auftragslage> lagen(auftraege_.size());
+    for (;;) {
+        for (std::size_t i = 0; i < auftraege_.size() && !halt.stop_requested(); ++i) {
+            using A = Auftragslage::Auftrag;
+            if (lagen[i].auftrag == A::Erledigt || lagen[i].auftrag == A::Storniert)
+                continue;  // over: not asked again
+            lagen[i] = verbindung_->Stand(auftraege_[i].first);
+            lagen[i].titel = auftraege_[i].second;
         }
-    });
-    QEventLoop warten;
-    QObject::connect(faden, &QThread::finished, &warten, &QEventLoop::quit);
-    faden->start();
-    // Input meanwhile is the print handler's: the toolkit drops it while the handler runs.
-    warten.exec();
-    faden->wait();
-    delete faden;
-    return meldung.toStdString();
+        if (halt.stop_requested())
+            break;
+        Auftragsbefund befund = BefundDerAuftraege(drucker_, lagen);
+        if (befund.abgeschlossen) {
+            bericht_ = std::move(befund.bericht);
+            break;
+        }
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt >= ende)
+            break;
+        // Until the next round; a stop ends the wait at once.
+        std::unique_lock sperre(mutex_);
+        wecker_.wait_until(sperre, halt, std::min(ende, jetzt + Takt), [] { return false; });
+    }
+    // The connection is closed on this thread, the one that used it last.
+    verbindung_->Trenne();
+    beendet_.store(true, std::memory_order_release);
 }
 
 }  // namespace quellwart

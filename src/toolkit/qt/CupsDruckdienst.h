@@ -1,18 +1,25 @@
 #pragma once
 // The system's print service (CUPS) as the product's printer uses it: whether a default
 // printer is there, its default paper and printable area, handing it a PDF file as a
-// print job, and following the jobs for a short while. The calls into CUPS live in the
-// print module (see CupsModul.h), opened on the first use; a module or CUPS library that
-// cannot be loaded is a print service that is not reachable. Every request waits at most
-// a few seconds, so a print service that hangs never freezes the window for long.
+// print job, and following the jobs for a short while in the background. The calls into
+// CUPS live in the print module (see CupsModul.h), opened on the first use; a module or
+// CUPS library that cannot be loaded is a print service that is not reachable. Every
+// request waits at most a few seconds, so a print service that hangs never freezes the
+// window for long.
 
 #include <QLibrary>
 #include <QPageLayout>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +27,40 @@
 #include "toolkit/qt/CupsModul.h"
 
 namespace quellwart {
+
+// Follows the jobs of one print on a thread of its own, over the connection they were
+// sent on: asks where they stand every half second for at most `dauer`, less once
+// `BefundDerAuftraege` finds nothing more to learn.
+class Auftragsverfolgung {
+public:
+    // `auftraege`: the jobs' ids and titles, in the order they were sent.
+    Auftragsverfolgung(std::unique_ptr<cupsmodul::Verbindung> verbindung,
+                       std::string drucker,
+                       std::vector<std::pair<int, std::string>> auftraege,
+                       std::chrono::milliseconds dauer);
+    // Stops the follow: a request that runs gives up within about a second, the thread
+    // is joined.
+    ~Auftragsverfolgung();
+    Auftragsverfolgung(const Auftragsverfolgung&) = delete;
+    Auftragsverfolgung& operator=(const Auftragsverfolgung&) = delete;
+
+    bool Beendet() const { return beendet_.load(std::memory_order_acquire); }
+    // Once it has ended: what to tell the user, in German; empty: nothing.
+    const std::string& Bericht() const { return bericht_; }
+
+private:
+    void Folge(const std::stop_token& halt);
+
+    std::unique_ptr<cupsmodul::Verbindung> verbindung_;
+    const std::string drucker_;
+    const std::vector<std::pair<int, std::string>> auftraege_;
+    const std::chrono::milliseconds dauer_;
+    std::string bericht_;  // written by the thread before it sets beendet_
+    std::atomic<bool> beendet_ = false;
+    std::mutex mutex_;
+    std::condition_variable_any wecker_;
+    std::jthread faden_;  // last, so that it starts once everything else is there
+};
 
 class CupsDruckdienst {
 public:
@@ -37,10 +78,10 @@ public:
     // Hands the PDF file to the default printer as one job on its default paper. Empty
     // when the job was accepted, otherwise the reason, in German.
     std::string Sende(const QString& pdfDatei, const QString& titel);
-    // Follows the jobs accepted since `Verbinde` for at most `dauerMs` (less once all are
-    // done), off the window's thread; the window is repainted meanwhile. Empty when no
-    // job was stopped, otherwise what the printer reports, in German.
-    std::string Verfolge(int dauerMs);
+    // Hands the jobs accepted since `Verbinde`, with the connection they went over, to a
+    // follow of their own for at most `dauer`, and returns at once; the next `Verbinde`
+    // opens a new connection. Empty when no job was accepted.
+    std::unique_ptr<Auftragsverfolgung> Verfolge(std::chrono::milliseconds dauer);
     void Trenne();
 
     // The print module installed with the program, beside the program's folder.
@@ -54,7 +95,7 @@ private:
     QLibrary bibliothek_;
     std::unique_ptr<cupsmodul::Verbindung> verbindung_;
     std::optional<QPageLayout> layout_;
-    std::vector<std::pair<int, QString>> auftraege_;  // accepted jobs: id and title
+    std::vector<std::pair<int, std::string>> auftraege_;  // accepted jobs: id and title
 };
 
 }  // namespace quellwart

@@ -6,7 +6,8 @@
 //
 // Every request waits at most the time limit given to `quellwart_cups_verbindung`; the
 // destination is looked up once on that connection, and every job and document goes over
-// it, so no call waits longer.
+// it, so no call waits longer. A connection is used by one thread at a time; once its
+// jobs are sent, it may be handed to another thread that follows them.
 
 #include <string>
 #include <vector>
@@ -40,16 +41,6 @@ struct Ergebnis {
     int auftrag = 0;       // the job's id when sent
 };
 
-// Where a job stands a moment after it was sent.
-struct Auftragsstand {
-    bool abgefragt = false;            // false: the print service did not answer
-    bool erledigt = false;             // completed, or processing without a problem
-    bool angehalten = false;           // the job or its printer is stopped by a fault
-    bool abgebrochen = false;          // the print service aborted or cancelled the job
-    std::vector<std::string> gruende;  // the job's and the printer's reasons, keywords
-    std::string druckermeldung;        // the printer's state message
-};
-
 class Verbindung {
 public:
     virtual ~Verbindung() = default;
@@ -59,8 +50,13 @@ public:
     virtual const Papier& Standardpapier() const = 0;
     // Sends the PDF file as one job of its own, on the default paper.
     virtual Ergebnis Sende(const std::string& pdfDatei, const std::string& titel) = 0;
-    // Where the job `auftrag` stands; one request on the connection.
-    virtual Auftragsstand Stand(int auftrag) = 0;
+    // Where the job `auftrag` and its printer stand (without the job's title): a request
+    // about each. Auftrag::Unbekannt when the print service did not answer.
+    virtual Auftragslage Stand(int auftrag) = 0;
+    // May be called from any thread: a question about a job's state that runs on the
+    // connection gives up within about a second (as if the time limit had passed), and
+    // every later one at once.
+    virtual void Abbrechen() = 0;
     virtual void Trenne() = 0;
 };
 

@@ -11,11 +11,14 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
 
+#include "schnittstellen/Ablaufmeldungen.h"
+#include "toolkit/qt/Eingabesperre.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Utf8.h"
 
@@ -174,7 +177,10 @@ void ZeichneBild(QWidget& seite, QPainter& maler, QPdfWriter& schreiber) {
 }  // namespace
 
 QtDrucker::QtDrucker(QtOberflaeche& ui, int zeitlimitMs, const QString& cupsModul)
-    : ui_(ui), dienst_(zeitlimitMs, cupsModul), verfolgungMs_(zeitlimitMs + 1000) {}
+    : ui_(ui), dienst_(zeitlimitMs, cupsModul) {
+    pruefer_.setInterval(200);
+    QObject::connect(&pruefer_, &QTimer::timeout, &pruefer_, [this] { Pruefe(); });
+}
 
 QPageSize QtDrucker::PdfPapier(QLocale::MeasurementSystem masse) {
     return QPageSize(masse == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
@@ -266,9 +272,40 @@ std::string QtDrucker::Sende(const Druckdokument& dokument) {
     return dienst_.Sende(datei.fileName(), name);
 }
 
-std::string QtDrucker::VerfolgeAuftraege() {
-    Beschaeftigt beschaeftigt;
-    return dienst_.Verfolge(verfolgungMs_);
+void QtDrucker::VerfolgeAuftraege() {
+    auto lauf = dienst_.Verfolge(Verfolgungsdauer);
+    if (!lauf)
+        return;
+    verfolgungen_.push_back({std::move(lauf), QThread::currentThread()->loopLevel()});
+    pruefer_.start();
+}
+
+bool QtDrucker::FensterFrei(int ebene) const {
+    return ui_.Vorderste().has_value() && !QApplication::activeModalWidget() && !Eingabesperre::Aktiv() &&
+           QThread::currentThread()->loopLevel() <= ebene;
+}
+
+void QtDrucker::Pruefe() {
+    // A follow that has ended is joined at once: its thread is done.
+    std::erase_if(verfolgungen_, [this](Verfolgung& verfolgung) {
+        if (!verfolgung.lauf->Beendet())
+            return false;
+        if (!verfolgung.lauf->Bericht().empty())
+            berichte_.push_back({verfolgung.lauf->Bericht(), verfolgung.ebene});
+        return true;
+    });
+    if (berichte_.empty()) {
+        if (verfolgungen_.empty())
+            pruefer_.stop();
+        return;
+    }
+    if (!FensterFrei(berichte_.front().ebene))
+        return;  // again on the next turn
+    const std::string text = std::move(berichte_.front().text);
+    berichte_.pop_front();
+    // The box runs an event loop of its own, in which this is called again and finds
+    // the window busy; nothing here is used after it.
+    ui_.Meldung(text, texte::TitelAchtung);
 }
 
 std::string QtDrucker::WaehlePdfDatei() {

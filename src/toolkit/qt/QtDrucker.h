@@ -6,13 +6,18 @@
 // the frame. A print job is such a file handed to the system's print service, on the
 // default printer's default paper; a PDF file is on the paper of the user's locale (A4,
 // Letter in the US) and is written to a temporary file in the target folder and renamed
-// over the target only once it is complete.
+// over the target only once it is complete. After a print the jobs are followed in the
+// background; what the printer reports is shown once the window is free for a box.
 
 #include <QLocale>
 #include <QPageLayout>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +48,15 @@ public:
     std::string Sende(const Druckdokument& dokument) override;
     std::string WaehlePdfDatei() override;
     std::string SpeicherePdf(const std::string& datei, const std::vector<Druckdokument>& dokumente) override;
-    std::string VerfolgeAuftraege() override;
+    // Starts following the jobs just sent, for at most `Verfolgungsdauer`, and returns at
+    // once. A report is shown as an "Achtung!" box once a page is shown and no box,
+    // dialog or handler runs; a follow that still runs when this print system goes is
+    // stopped, its report dropped.
+    void VerfolgeAuftraege() override;
+    static constexpr std::chrono::seconds Verfolgungsdauer{30};
+    // Whether a follow runs or its report waits to be shown; whether a report waits.
+    bool VerfolgtAuftraege() const { return !verfolgungen_.empty() || !berichte_.empty(); }
+    bool BerichtWartet() const { return !berichte_.empty(); }
     void DruckBeendet() override { dienst_.Trenne(); }
     void SetzeSeitenkopf(const Seitenkopf& kopf) override { kopf_ = kopf; }
 
@@ -60,11 +73,29 @@ private:
     bool Zeichne(QPdfWriter& schreiber, const std::vector<Druckdokument>& dokumente) const;
     void ZeichneRand(QPainter& maler, const QRectF& seite, const QRectF& rahmen, int nummer, int seiten) const;
 
+    // Takes the reports of the follows that have ended and shows the first that waits,
+    // if the window is free for it.
+    void Pruefe();
+    // Whether a box may be shown now: a page is shown, no box or dialog is open, and the
+    // event loop that runs is not one a handler waits in (it is at most `ebene` deep, the
+    // depth at which the print handler ran).
+    bool FensterFrei(int ebene) const;
+
     QtOberflaeche& ui_;
     CupsDruckdienst dienst_;
     PdfDateiwahl pdfDateiwahl_;
     Seitenkopf kopf_;
-    int verfolgungMs_;
+    struct Bericht {
+        std::string text;
+        int ebene;
+    };
+    std::deque<Bericht> berichte_;  // waiting to be shown, oldest first
+    struct Verfolgung {
+        std::unique_ptr<Auftragsverfolgung> lauf;
+        int ebene;
+    };
+    std::vector<Verfolgung> verfolgungen_;  // the running follows, ended when this goes
+    QTimer pruefer_;                        // while a follow runs or a report waits
 };
 
 }  // namespace quellwart

@@ -1,10 +1,13 @@
 // The print module: the program's connection to the system's print service. One
 // connection with a time limit on every wait carries the look-up of the default printer,
-// its paper, every job with its document and the questions about a job's state.
+// its paper, every job with its document and the questions about a job's state (those
+// from the thread that follows the jobs, which may give them up at once).
 
 #include <cups/cups.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -29,7 +32,8 @@ public:
     std::string Druckername() const override { return ziel_ ? ziel_->name : std::string(); }
     const Papier& Standardpapier() const override { return papier_; }
     Ergebnis Sende(const std::string& pdfDatei, const std::string& titel) override;
-    Auftragsstand Stand(int auftrag) override;
+    Auftragslage Stand(int auftrag) override;
+    void Abbrechen() override { abgebrochen_ = true; }
     void Trenne() override;
 
 private:
@@ -39,6 +43,16 @@ private:
         static_cast<CupsVerbindung*>(selbst)->zeitUeberschritten_ = true;
         return 0;
     }
+    // Called every `Augenblick` that a request waits: gives up once the time limit has
+    // passed or the connection is given up.
+    static int WeiterWarten(http_t*, void* selbst) {
+        auto* verbindung = static_cast<CupsVerbindung*>(selbst);
+        if (!verbindung->abgebrochen_ && std::chrono::steady_clock::now() < verbindung->frist_)
+            return 1;
+        verbindung->zeitUeberschritten_ = true;
+        return 0;
+    }
+    static constexpr double Augenblick = 0.1;  // seconds
     void LiesPapier();
     Ergebnis Fehler(ipp_status_t status, int auftrag);
     void SchliesseVerbindung();
@@ -48,6 +62,8 @@ private:
 
     int zeitlimitMs_;
     bool zeitUeberschritten_ = false;
+    std::atomic<bool> abgebrochen_ = false;
+    std::chrono::steady_clock::time_point frist_;  // of the request that runs
     http_t* http_ = nullptr;
     cups_dest_t* ziel_ = nullptr;
     cups_dinfo_t* info_ = nullptr;
@@ -238,15 +254,49 @@ void Gruende(ipp_t* antwort, const char* name, std::vector<std::string>& gruende
             gruende.emplace_back(grund);
 }
 
-Auftragsstand CupsVerbindung::Stand(int auftrag) {
-    Auftragsstand stand;
+Auftragslage::Auftrag Auftragszustand(ipp_jstate_t zustand) {
+    switch (zustand) {
+    case IPP_JSTATE_HELD:
+        return Auftragslage::Auftrag::Gehalten;
+    case IPP_JSTATE_PROCESSING:
+        return Auftragslage::Auftrag::Laeuft;
+    case IPP_JSTATE_STOPPED:
+        return Auftragslage::Auftrag::Angehalten;
+    case IPP_JSTATE_CANCELED:
+        return Auftragslage::Auftrag::Storniert;
+    case IPP_JSTATE_ABORTED:
+        return Auftragslage::Auftrag::Abgebrochen;
+    case IPP_JSTATE_COMPLETED:
+        return Auftragslage::Auftrag::Erledigt;
+    default:
+        return Auftragslage::Auftrag::Wartend;
+    }
+}
+
+Auftragslage::Drucker Druckerzustand(ipp_pstate_t zustand) {
+    switch (zustand) {
+    case IPP_PSTATE_IDLE:
+        return Auftragslage::Drucker::Bereit;
+    case IPP_PSTATE_PROCESSING:
+        return Auftragslage::Drucker::Druckt;
+    case IPP_PSTATE_STOPPED:
+        return Auftragslage::Drucker::Angehalten;
+    default:
+        return Auftragslage::Drucker::Unbekannt;
+    }
+}
+
+Auftragslage CupsVerbindung::Stand(int auftrag) {
+    Auftragslage lage;
     const char* uri = DruckerUri();
-    if (!http_ || !uri || auftrag <= 0)
-        return stand;
+    if (!http_ || !uri || auftrag <= 0 || abgebrochen_)
+        return lage;
     zeitUeberschritten_ = false;
     cupsSetPasswordCB2(KeinPasswort, nullptr);  // set for each thread
+    // Meanwhile each wait is looked at every moment, so that Abbrechen ends it at once.
+    httpSetTimeout(http_, Augenblick, WeiterWarten, this);
 
-    // One request about the printer (or, with `auftrag`, its job): the attributes
+    // One request about the printer (or, with `nummer`, its job): the attributes
     // `felder`; empty when it went unanswered.
     using Antwort = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
     const auto Frage = [&](ipp_op_t operation, std::initializer_list<const char*> felder, int nummer) {
@@ -261,6 +311,7 @@ Auftragsstand CupsVerbindung::Stand(int auftrag) {
                       static_cast<int>(felder.size()),
                       nullptr,
                       felder.begin());
+        frist_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(zeitlimitMs_);
         Antwort antwort(cupsDoRequest(http_, anfrage, "/"), &ippDelete);
         if (zeitUeberschritten_) {
             SchliesseVerbindung();
@@ -268,40 +319,37 @@ Auftragsstand CupsVerbindung::Stand(int auftrag) {
         }
         return antwort;
     };
+    const auto Fertig = [&] {
+        if (http_)
+            httpSetTimeout(http_, zeitlimitMs_ / 1000.0, NichtWeiterWarten, this);
+        return lage;
+    };
     const Antwort auftragsantwort = Frage(IPP_OP_GET_JOB_ATTRIBUTES, {"job-state", "job-state-reasons"}, auftrag);
     if (!auftragsantwort)
-        return stand;
+        return Fertig();
     ipp_attribute_t* zustand = ippFindAttribute(auftragsantwort.get(), "job-state", IPP_TAG_ENUM);
-    const auto auftragszustand = static_cast<ipp_jstate_t>(zustand ? ippGetInteger(zustand, 0) : 0);
-    Gruende(auftragsantwort.get(), "job-state-reasons", stand.gruende);
+    auto auftragszustand = Auftragslage::Auftrag::Wartend;
+    if (zustand)
+        auftragszustand = Auftragszustand(static_cast<ipp_jstate_t>(ippGetInteger(zustand, 0)));
+    else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        auftragszustand = Auftragslage::Auftrag::Storniert;  // cancelled and purged
+    else if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        return Fertig();  // refused: nothing to learn
+    Gruende(auftragsantwort.get(), "job-state-reasons", lage.auftragsgruende);
 
     const Antwort druckerantwort = Frage(
         IPP_OP_GET_PRINTER_ATTRIBUTES, {"printer-state", "printer-state-reasons", "printer-state-message"}, 0);
     if (!druckerantwort || !http_)
-        return stand;
+        return Fertig();
     ipp_attribute_t* drucker = ippFindAttribute(druckerantwort.get(), "printer-state", IPP_TAG_ENUM);
-    const auto druckerzustand = static_cast<ipp_pstate_t>(drucker ? ippGetInteger(drucker, 0) : 0);
-    std::vector<std::string> druckergruende;
-    Gruende(druckerantwort.get(), "printer-state-reasons", druckergruende);
+    lage.drucker = drucker ? Druckerzustand(static_cast<ipp_pstate_t>(ippGetInteger(drucker, 0)))
+                           : Auftragslage::Drucker::Unbekannt;
+    Gruende(druckerantwort.get(), "printer-state-reasons", lage.druckergruende);
     if (ipp_attribute_t* meldung = ippFindAttribute(druckerantwort.get(), "printer-state-message", IPP_TAG_TEXT))
         if (const char* text = ippGetString(meldung, 0, nullptr))
-            stand.druckermeldung = text;
-
-    stand.abgefragt = true;
-    stand.erledigt = auftragszustand == IPP_JSTATE_COMPLETED;
-    stand.abgebrochen = auftragszustand == IPP_JSTATE_ABORTED || auftragszustand == IPP_JSTATE_CANCELED;
-    // A queue the administrator paused holds its jobs on purpose: only "paused" is no
-    // fault. A printer that reports an error keeps its jobs waiting, stopped or not.
-    bool stoerung = false, fehler = false;
-    for (const auto& grund : druckergruende) {
-        stoerung = stoerung || grund != "paused";
-        fehler = fehler || std::string_view(grund).ends_with("-error");
-    }
-    stand.angehalten = auftragszustand == IPP_JSTATE_STOPPED ||
-                       (!stand.erledigt && !stand.abgebrochen &&
-                        (fehler || (druckerzustand == IPP_PSTATE_STOPPED && stoerung)));
-    stand.gruende.insert(stand.gruende.end(), druckergruende.begin(), druckergruende.end());
-    return stand;
+            lage.druckermeldung = text;
+    lage.auftrag = auftragszustand;
+    return Fertig();
 }
 
 }  // namespace
