@@ -35,14 +35,15 @@
 #include <set>
 #include <vector>
 
-#include "schnittstellen/Seitenaufbau.h"
 #include "model/AuswertungSeite.h"
-#include "qt_testhilfe.h"
 #include "model/UebersichtSeite.h"
+#include "qt_testhilfe.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "summary/Zusammenfassung.h"
 #include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Utf8.h"
+#include "toolkit/qt/Zeilenlabel.h"
 
 namespace quellwart {
 namespace {
