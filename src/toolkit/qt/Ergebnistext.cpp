@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -52,6 +53,32 @@ std::vector<Ergebnistext*>& Alle() {
     static std::vector<Ergebnistext*> alle;
     return alle;
 }
+
+// The scroll bar of a result text: its handle in a darker shade than its groove, so that
+// it stands out. The darker palette goes to the style with what it draws, one palette for
+// every result text while the scroll bars' own palette stays as it is: the style keeps
+// its drawings by palette, and a palette of each scroll bar's own would give it new
+// drawings to keep for every page built.
+class Rollleiste : public QScrollBar {
+public:
+    Rollleiste() : QScrollBar(Qt::Vertical) {}
+
+protected:
+    void initStyleOption(QStyleOptionSlider* option) const override {
+        QScrollBar::initStyleOption(option);
+        const QPalette::ColorGroup gruppe = option->palette.currentColorGroup();
+        static QPalette quelle, dunkel;
+        static bool bekannt = false;
+        if (!bekannt || !(option->palette == quelle)) {
+            quelle = option->palette;
+            dunkel = quelle;
+            dunkel.setColor(QPalette::Button, dunkel.color(QPalette::Active, QPalette::Mid));
+            bekannt = true;
+        }
+        option->palette = dunkel;
+        option->palette.setCurrentColorGroup(gruppe);  // no copy of its own: the group is no part of the key
+    }
+};
 
 // The line beginnings of the text: index of each line's first character and its length
 // (without its CR LF); a CR LF at the very end opens no further line.
@@ -97,10 +124,7 @@ Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form
     document()->setPageSize(QSizeF(0, 0));
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The scroll bar's handle in a darker shade than its groove, so that it stands out.
-    QPalette farben = verticalScrollBar()->palette();
-    farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
-    verticalScrollBar()->setPalette(farben);
+    setVerticalScrollBar(new Rollleiste);
     // Zoom as in any reader, wherever the focus is on the page.
     const auto Taste = [this](QKeySequence folge, int richtung) {
         auto* kurz = new QShortcut(folge, this);
