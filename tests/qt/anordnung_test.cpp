@@ -35,14 +35,15 @@
 #include <set>
 #include <vector>
 
-#include "schnittstellen/Seitenaufbau.h"
 #include "model/AuswertungSeite.h"
-#include "qt_testhilfe.h"
 #include "model/UebersichtSeite.h"
+#include "qt_testhilfe.h"
+#include "schnittstellen/Seitenaufbau.h"
 #include "summary/Zusammenfassung.h"
 #include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/QtOberflaeche.h"
 #include "toolkit/qt/Utf8.h"
+#include "toolkit/qt/Zeilenlabel.h"
 
 namespace quellwart {
 namespace {
@@ -692,6 +693,42 @@ TEST(LangeTexte, StrgPlusMinusUndNullZoomenDieErgebnistexteUndMerkenEsSich) {
     quellwart::Ergebnistext::Zoome(0);
     EXPECT_EQ(text->document()->defaultFont().pointSizeF(), standard);
     EXPECT_EQ(text->maximumWidth(), breite);
+}
+
+TEST(LangeTexte, DerRollbalkenEinesErgebnistextesZeigtSeinenGriffDunkler) {
+    // The handle of a result text's scroll bar in the darker shade (the palette's Mid in
+    // place of its Button), so that it stands out from the groove: drawn as a scroll bar
+    // with that palette of its own is, enabled and disabled, and unlike a plain one.
+    QWidget fenster;
+    auto* text = new Ergebnistext(Ergebnistext::Form::Absaetze, &fenster);
+    text->SetzeText(Q(LangerText()));
+    text->setGeometry(0, 0, 400, 300);
+    auto* vorbild = new QScrollBar(Qt::Vertical, &fenster);
+    QPalette dunkel = vorbild->palette();
+    dunkel.setColor(QPalette::Button, dunkel.color(QPalette::Active, QPalette::Mid));
+    vorbild->setPalette(dunkel);
+    auto* schlicht = new QScrollBar(Qt::Vertical, &fenster);
+    fenster.resize(600, 300);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QScrollBar* leiste = text->verticalScrollBar();
+    ASSERT_TRUE(leiste->isVisible());
+    leiste->setValue(leiste->maximum() / 3);
+    int x = 420;
+    for (QScrollBar* s : {vorbild, schlicht}) {
+        s->setGeometry(QRect(QPoint(x, 0), leiste->size()));
+        s->setRange(leiste->minimum(), leiste->maximum());
+        s->setPageStep(leiste->pageStep());
+        s->setValue(leiste->value());
+        x += 60;
+    }
+    for (const bool bedienbar : {true, false}) {
+        SCOPED_TRACE(bedienbar);
+        fenster.setEnabled(bedienbar);
+        const QImage bild = leiste->grab().toImage();
+        EXPECT_EQ(bild, vorbild->grab().toImage());
+        EXPECT_NE(bild, schlicht->grab().toImage());
+    }
 }
 
 TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -53,6 +54,32 @@ std::vector<Ergebnistext*>& Alle() {
     return alle;
 }
 
+// The scroll bar of a result text: its handle in a darker shade than its groove, so that
+// it stands out. The darker palette goes to the style with what it draws, one palette for
+// every result text while the scroll bars' own palette stays as it is: the style keeps
+// its drawings by palette, and a palette of each scroll bar's own would give it new
+// drawings to keep for every page built.
+class Rollleiste : public QScrollBar {
+public:
+    Rollleiste() : QScrollBar(Qt::Vertical) {}
+
+protected:
+    void initStyleOption(QStyleOptionSlider* option) const override {
+        QScrollBar::initStyleOption(option);
+        const QPalette::ColorGroup gruppe = option->palette.currentColorGroup();
+        static QPalette quelle, dunkel;
+        static bool bekannt = false;
+        if (!bekannt || !(option->palette == quelle)) {
+            quelle = option->palette;
+            dunkel = quelle;
+            dunkel.setColor(QPalette::Button, dunkel.color(QPalette::Active, QPalette::Mid));
+            bekannt = true;
+        }
+        option->palette = dunkel;
+        option->palette.setCurrentColorGroup(gruppe);  // no copy of its own: the group is no part of the key
+    }
+};
+
 // The line beginnings of the text: index of each line's first character and its length
 // (without its CR LF); a CR LF at the very end opens no further line.
 struct Zeile {
@@ -76,86 +103,7 @@ qreal Mittelbreite(const QFont& schrift) {
     return QFontMetricsF(schrift).horizontalAdvance(probe) / probe.size();
 }
 
-// The widest number, question and answer of the rows in the font.
-struct Zeilenmasse {
-    qreal nummer = 0, frage = 0, antwort = 0, abstand = 0;
-};
-Zeilenmasse Miss(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift) {
-    const QFontMetricsF masse(schrift);
-    Zeilenmasse m;
-    m.abstand = 2 * masse.horizontalAdvance(u'M');
-    for (const Qtzeile& z : zeilen) {
-        if (z.art != Art::Frage)
-            continue;
-        m.nummer = std::max(m.nummer, masse.horizontalAdvance(text.mid(z.nummer, z.nummerEnde - z.nummer) + u' '));
-        m.frage = std::max(m.frage, masse.horizontalAdvance(text.mid(z.text, z.textEnde - z.text)));
-        m.antwort = std::max(m.antwort, masse.horizontalAdvance(text.mid(z.antwort, z.antwortEnde - z.antwort)));
-    }
-    return m;
-}
-
-Zeilenspalten Spalten(const Zeilenmasse& m, qreal breite) {
-    // The questions as wide as the longest one (a few pixels to spare) where that leaves
-    // the answers their room (the longest answer, at most two fifths of the width); the
-    // answers stand after them with a gap and take the rest. A column wraps only where
-    // its longest text does not fit; without a width, nothing wraps.
-    Zeilenspalten s;
-    s.nummerBreite = std::ceil(m.nummer);
-    qreal frage = std::ceil(m.frage) + 4;
-    if (breite > 0) {
-        const qreal antwort = std::min(m.antwort + 4, breite * 2 / 5);
-        frage = std::floor(std::max(m.abstand + 1, std::min(frage, breite - s.nummerBreite - m.abstand - antwort)));
-        const qreal rest = std::max(m.abstand, breite - s.nummerBreite - frage - m.abstand);
-        s.frageBreite = m.frage <= frage ? 0 : frage;
-        s.antwortBreite = m.antwort <= rest ? 0 : rest;
-    }
-    s.antwortX = s.nummerBreite + frage + m.abstand;
-    return s;
-}
-
 }  // namespace
-
-std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text) {
-    // The rows' byte positions as positions in the QString, counted along in one pass.
-    std::vector<int> stelle(z.text.size() + 1, 0);
-    int i = 0;
-    for (std::size_t b = 0; b < z.text.size(); ++b) {
-        stelle[b] = i;
-        const auto c = static_cast<unsigned char>(z.text[b]);
-        if ((c & 0xC0) != 0x80)
-            i += c >= 0xF0 ? 2 : 1;  // a character beyond the BMP takes two UTF-16 units
-    }
-    stelle[z.text.size()] = static_cast<int>(text.size());
-    const auto bei = [&](std::size_t b) { return stelle[std::min(b, z.text.size())]; };
-    std::vector<Qtzeile> zeilen;
-    zeilen.reserve(z.zeilen.size());
-    for (const auto& r : z.zeilen) {
-        Qtzeile q{r.art,
-                  bei(r.zeile.anfang),
-                  bei(r.zeile.Ende()),
-                  bei(r.text.anfang),
-                  bei(r.text.Ende()),
-                  bei(r.antwort.anfang),
-                  bei(r.antwort.Ende()),
-                  0,
-                  0};
-        if (r.art == Art::Frage) {
-            // The number: the line up to the question without the blanks around it.
-            q.nummer = q.zeile;
-            q.nummerEnde = q.text;
-            while (q.nummer < q.nummerEnde && text[q.nummer] == u' ')
-                ++q.nummer;
-            while (q.nummerEnde > q.nummer && text[q.nummerEnde - 1] == u' ')
-                --q.nummerEnde;
-        }
-        zeilen.push_back(std::move(q));
-    }
-    return zeilen;
-}
-
-Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite) {
-    return Spalten(Miss(zeilen, text, schrift), breite);
-}
 
 Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form_(form) {
     Alle().push_back(this);
@@ -176,10 +124,7 @@ Ergebnistext::Ergebnistext(Form form, QWidget* parent) : QTextEdit(parent), form
     document()->setPageSize(QSizeF(0, 0));
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The scroll bar's handle in a darker shade than its groove, so that it stands out.
-    QPalette farben = verticalScrollBar()->palette();
-    farben.setColor(QPalette::Button, farben.color(QPalette::Mid));
-    verticalScrollBar()->setPalette(farben);
+    setVerticalScrollBar(new Rollleiste);
     // Zoom as in any reader, wherever the focus is on the page.
     const auto Taste = [this](QKeySequence folge, int richtung) {
         auto* kurz = new QShortcut(folge, this);
@@ -325,41 +270,6 @@ void Ergebnistext::BaueAbsaetze() {
     cursor.insertText(alles);
 }
 
-namespace {
-
-// Greedy by words with whole-string measures: a line ends before the word that would
-// pass the width; a word longer than the width stands on a line of its own. The blank
-// at a line end is left out of both lines.
-std::vector<std::pair<int, int>> Umbrechen(
-    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse) {
-    if (breite <= 0)
-        return {{anfang, ende}};
-    std::vector<std::pair<int, int>> zeilen;
-    int zeile = anfang;
-    while (zeile < ende) {
-        int bis = ende;
-        if (masse.horizontalAdvance(text.mid(zeile, ende - zeile)) > breite) {
-            int luecke = -1;
-            for (int i = text.indexOf(u' ', zeile + 1); i >= 0 && i < ende; i = text.indexOf(u' ', i + 1)) {
-                if (masse.horizontalAdvance(text.mid(zeile, i - zeile)) > breite)
-                    break;
-                luecke = i;
-            }
-            if (luecke < 0)  // the first word alone is too wide
-                luecke = text.indexOf(u' ', zeile + 1);
-            if (luecke >= 0 && luecke < ende)
-                bis = luecke;
-        }
-        zeilen.push_back({zeile, bis});
-        zeile = bis < ende ? bis + 1 : ende;
-    }
-    if (zeilen.empty())
-        zeilen.push_back({anfang, ende});
-    return zeilen;
-}
-
-}  // namespace
-
 void Ergebnistext::BaueZeilen() {
     // One paragraph a row. A question row is its number, the question, a tab to the
     // answers' column and the answer. Where a question or its answer is wider than its
@@ -370,8 +280,7 @@ void Ergebnistext::BaueZeilen() {
     const QFont schrift = Leseschrift();
     const QFontMetricsF masse(schrift);
     const qreal margin = document()->documentMargin();
-    const Zeilenspalten spalten =
-        Spalten(Miss(zeilen_, text_, schrift), breiteBekannt_ ? Textbreite() - 2 * margin : 0);
+    const Zeilenspalten spalten = SpaltenFuer(zeilen_, text_, schrift, breiteBekannt_ ? Textbreite() - 2 * margin : 0);
     gebauteSpalten_ = spalten;
     QTextBlockFormat frageFormat;
     // The numbers right-aligned before the questions' column, then the questions' and the
@@ -485,7 +394,7 @@ void Ergebnistext::PasseBreiteAn() {
     }
     if (mitZeilen_) {
         const Zeilenspalten spalten =
-            Spalten(Miss(zeilen_, text_, Leseschrift()), Textbreite() - 2 * document()->documentMargin());
+            SpaltenFuer(zeilen_, text_, Leseschrift(), Textbreite() - 2 * document()->documentMargin());
         if (spalten != gebauteSpalten_) {
             Baue();
             return;
@@ -610,132 +519,6 @@ void Ergebnistext::paintEvent(QPaintEvent* event) {
     QPainter maler(viewport());
     maler.fillRect(QRect(0, kante, viewport()->width(), viewport()->height() - kante),
                    viewport()->palette().brush(QPalette::Base));
-}
-
-Zeilenlabel::Zeilenlabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-}
-
-void Zeilenlabel::SetzeZusammenfassung(const Zusammenfassung& z) {
-    const QString text = QString::fromStdString(z.text);
-    QLabel::setText(text);
-    zeilen_ = QtZeilen(z, text);
-    updateGeometry();
-    update();
-}
-
-void Zeilenlabel::setText(const QString& text) {
-    zeilen_.clear();
-    QLabel::setText(text);
-}
-
-int Zeilenlabel::heightForWidth(int breite) const {
-    if (zeilen_.empty())
-        return QLabel::heightForWidth(breite);
-    const QMargins rand = contentsMargins();
-    return Satz(breite - rand.left() - rand.right()).hoehe + rand.top() + rand.bottom();
-}
-
-QSize Zeilenlabel::sizeHint() const {
-    if (zeilen_.empty())
-        return QLabel::sizeHint();
-    return QSize(width(), heightForWidth(width()));
-}
-
-QSize Zeilenlabel::minimumSizeHint() const {
-    if (zeilen_.empty())
-        return QLabel::minimumSizeHint();
-    return QSize(0, heightForWidth(width()));
-}
-
-void Zeilenlabel::paintEvent(QPaintEvent* event) {
-    if (zeilen_.empty())
-        return QLabel::paintEvent(event);
-    QPainter maler(this);
-    maler.setPen(palette().color(QPalette::WindowText));
-    const QMargins rand = contentsMargins();
-    QFont fett = font();
-    fett.setBold(true);
-    for (const auto& stueck : Satz(width() - rand.left() - rand.right()).stuecke) {
-        maler.setFont(stueck.fett ? fett : font());
-        maler.drawText(stueck.grundlinie + QPointF(rand.left(), rand.top()), stueck.text);
-    }
-}
-
-Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
-    // As the summary page: numbers right-aligned, questions after them, the answers in
-    // one column; a long question or answer wraps at its blanks inside its own column.
-    // Section titles and the heading bold.
-    Gesetzt satz;
-    const QString text = this->text();
-    const QFont schrift = font();
-    QFont fett = schrift;
-    fett.setBold(true);
-    const QFontMetricsF masse(schrift), fettMasse(fett);
-    const Zeilenspalten spalten = SpaltenFuer(zeilen_, text, schrift, breite);
-    const auto Setze = [&](int anfang, int ende, qreal breite, qreal x, qreal oben) {
-        const auto zeilen = Umbrechen(text, anfang, ende, breite, masse);
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            satz.stuecke.push_back({text.mid(zeilen[i].first, zeilen[i].second - zeilen[i].first),
-                                    QPointF(x, oben + double(i) * masse.lineSpacing() + masse.ascent()),
-                                    false});
-        return zeilen.size();
-    };
-    qreal y = 0;
-    for (const Qtzeile& z : zeilen_) {
-        switch (z.art) {
-        case Art::Leer:
-            y += masse.lineSpacing();
-            break;
-        case Art::Titel:
-        case Art::Abschnitt:
-            satz.stuecke.push_back({text.mid(z.text, z.textEnde - z.text), QPointF(0, y + fettMasse.ascent()), true});
-            y += fettMasse.lineSpacing();
-            break;
-        case Art::Frage: {
-            const QString nummer = text.mid(z.nummer, z.nummerEnde - z.nummer);
-            const qreal luecke = masse.horizontalAdvance(u' ');
-            satz.stuecke.push_back(
-                {nummer,
-                 QPointF(spalten.nummerBreite - luecke - masse.horizontalAdvance(nummer), y + masse.ascent()),
-                 false});
-            const std::size_t fragen = Setze(z.text, z.textEnde, spalten.frageBreite, spalten.nummerBreite, y);
-            const std::size_t antworten = Setze(z.antwort, z.antwortEnde, spalten.antwortBreite, spalten.antwortX, y);
-            y += double(std::max<std::size_t>({1, fragen, antworten})) * masse.lineSpacing();
-            break;
-        }
-        }
-    }
-    satz.hoehe = static_cast<int>(std::ceil(y));
-    return satz;
-}
-
-Wechselueberschrift::Wechselueberschrift(QStringList texte, QWidget* parent)
-    : Umbruchlabel(parent), texte_(std::move(texte)) {}
-
-int Wechselueberschrift::heightForWidth(int breite) const {
-    int hoehe = Umbruchlabel::heightForWidth(breite);
-    const QMargins rand = contentsMargins();
-    const int innen = breite - rand.left() - rand.right() - 2 * margin();
-    // The texts' heights at an inner width, kept (layouts ask again and again).
-    if (font() != schrift_ || int(alignment()) != ausrichtung_) {
-        hoehen_.clear();
-        schrift_ = font();
-        ausrichtung_ = int(alignment());
-    }
-    auto it = hoehen_.constFind(innen);
-    if (it == hoehen_.cend()) {
-        int hoechste = 0;
-        for (const QString& text : texte_)
-            hoechste =
-                std::max(hoechste,
-                         fontMetrics()
-                             .boundingRect(QRect(0, 0, innen, 1 << 20), int(alignment()) | Qt::TextWordWrap, text)
-                             .height());
-        it = hoehen_.insert(innen, hoechste);
-    }
-    return std::max(hoehe, *it + rand.top() + rand.bottom() + 2 * margin());
 }
 
 }  // namespace quellwart

@@ -11,42 +11,17 @@
 // copied is the text itself, with the platform's line ends.
 
 #include <QFont>
-#include <QHash>
-#include <QLabel>
-#include <QPointF>
 #include <QString>
-#include <QStringList>
 #include <QTextEdit>
 
 #include <vector>
 
 #include "summary/Zusammenfassung.h"
-#include "toolkit/qt/Optionsknopf.h"
+#include "toolkit/qt/Zeilensatz.h"
 
 class QMimeData;
 
 namespace quellwart {
-
-// The summary's rows with their parts as indices into the text as a QString.
-struct Qtzeile {
-    Zusammenfassungszeile::Art art;
-    int zeile, zeilenEnde;     // the whole line
-    int text, textEnde;        // question text or title
-    int antwort, antwortEnde;  // answer
-    int nummer, nummerEnde;    // "N."
-};
-std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text);
-
-// Where the columns of the summary's rows stand in a width: the numbers end at
-// nummerBreite, the questions run from there for frageBreite, the answers begin at
-// antwortX and run for antwortBreite.
-struct Zeilenspalten {
-    qreal nummerBreite = 0, frageBreite = 0, antwortX = 0, antwortBreite = 0;
-    bool operator==(const Zeilenspalten&) const = default;
-};
-// Measured with the font's metrics over each whole question and answer; questions as
-// wide as the longest that leaves the answers their room.
-Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite);
 
 class Ergebnistext : public QTextEdit {
 public:
@@ -113,52 +88,6 @@ private:
     bool breiteBekannt_ = false;      // the widget has had a size
     mutable int hoechstbreite_ = -1;  // the text column at the reading measure, for:
     mutable QFont hoechstbreiteSchrift_;
-};
-
-// The print page's summary: a label that sets the summary's rows in columns as the
-// summary page does, a long question or answer wrapped inside its own column. Given
-// only a text, it shows the text as a plain label.
-class Zeilenlabel : public QLabel {
-public:
-    explicit Zeilenlabel(QWidget* parent = nullptr);
-    void SetzeZusammenfassung(const Zusammenfassung& z);
-    void setText(const QString& text);
-    int heightForWidth(int breite) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-    // Where the rows' texts stand in a width: each line of a number, question, answer or
-    // title at its baseline, and the height of them all.
-    struct Stueck {
-        QString text;
-        QPointF grundlinie;
-        bool fett;
-    };
-    struct Gesetzt {
-        std::vector<Stueck> stuecke;
-        int hoehe = 0;
-    };
-    Gesetzt Satz(int breite) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::vector<Qtzeile> zeilen_;
-};
-
-// A wrapping heading that claims the height of the tallest of the texts it may show, so
-// that what stands below it keeps its place when the heading changes.
-class Wechselueberschrift : public Umbruchlabel {
-public:
-    Wechselueberschrift(QStringList texte, QWidget* parent = nullptr);
-    int heightForWidth(int breite) const override;
-
-private:
-    QStringList texte_;
-    mutable QHash<int, int> hoehen_;  // the tallest text's height by inner width
-    mutable QFont schrift_;
-    mutable int ausrichtung_ = 0;
 };
 
 }  // namespace quellwart

@@ -13,16 +13,23 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcutEvent>
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <utility>
 
 #include "model/AuswertungSeite.h"
 #include "model/UebersichtSeite.h"
+#include "toolkit/qt/Anordner.h"
 #include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/Utf8.h"
+#include "toolkit/qt/Wechselueberschrift.h"
+#include "toolkit/qt/Zeilenlabel.h"
 #include "toolkit/qt/Zugang.h"
 
 namespace quellwart {
@@ -369,7 +376,7 @@ void QtSeite::SetzeText(std::string_view element, std::string_view text) {
     if (e.frage)
         BenenneFrage(e.frage);
     if (!IstFensterSeite())
-        PasseAusdruckAn(element);
+        PasseAusdruckAn(Anordner{*this}, element);
 }
 
 void QtSeite::SetzeZusammenfassung(std::string_view element, const Zusammenfassung& z) {
@@ -382,7 +389,7 @@ void QtSeite::SetzeZusammenfassung(std::string_view element, const Zusammenfassu
         return SetzeText(element, z.text);
     e.text = z.text;
     if (!IstFensterSeite())
-        PasseAusdruckAn(element);
+        PasseAusdruckAn(Anordner{*this}, element);
 }
 
 std::string QtSeite::Text(std::string_view element) const { return Finde(element).text; }
@@ -579,6 +586,55 @@ void QtSeite::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (beiSchliessen)
         beiSchliessen();
+}
+
+void QtSeite::OrdneAn() {
+    switch (seite_) {
+    case Seite::Start:
+        OrdneStartseiteAn(Anordner{*this});
+        break;
+    case Seite::Auswertung:
+        OrdneAuswertungAn(Anordner{*this});
+        break;
+    case Seite::Antwortenuebersicht:
+        OrdneUebersichtAn(Anordner{*this});
+        break;
+    case Seite::Ausdruck:
+        OrdneAusdruckAn(Anordner{*this});
+        break;
+    default:
+        OrdneFragebogenAn(Anordner{*this}, FragebogenNummer(seite_));
+        break;
+    }
+}
+
+QScrollArea* QtSeite::Rollbereich(QWidget* inhalt, int maxBreite) {
+    auto* bereich = new QScrollArea;
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->setWidgetResizable(true);
+    bereich->setFocusPolicy(Qt::NoFocus);
+    bereich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    inhalt->setMaximumWidth(maxBreite);
+    // The content goes into the area when the page has its size (resizeEvent): given
+    // earlier, the area would lay it out at its own first, tiny width for nothing.
+    inhalt->setParent(bereich->viewport());
+    rollbereich_ = bereich;
+    wartenderInhalt_ = inhalt;
+    return bereich;
+}
+
+void QtSeite::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!wiederhergestellt_.hasExpired())
+        QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
+    if (wartenderInhalt_) {
+        // At the area's width at once, not first at the content's own size hint.
+        wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
+        rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
+    }
+    // The title box of the start page is about a quarter of the page high.
+    if (seite_ == Seite::Start)
+        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
 }
 
 }  // namespace quellwart

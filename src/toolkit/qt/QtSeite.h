@@ -14,10 +14,8 @@
 #include "summary/Zusammenfassung.h"
 
 class QAbstractButton;
-class QBoxLayout;
 class QButtonGroup;
 class QLabel;
-class QLayout;
 class QScrollArea;
 
 namespace quellwart {
@@ -105,26 +103,12 @@ private:
     // the focus anew, so that the new name is heard wherever the focus was.
     void KuendigeUeberschriftAn();
 
-    // Arrangement of the controls, page by page.
+    // Arrangement of the controls by the arranger of the page's kind (Anordner.h).
+    friend struct Anordner;
     void OrdneAn();
-    void OrdneStartseiteAn();
-    void OrdneFragebogenAn(int fragebogen);
-    void OrdneUebersichtAn();
-    void OrdneAuswertungAn();
-    void OrdneAusdruckAn();
+    // The page's scroll area with the content; the content goes into it once the page
+    // has its size.
     QScrollArea* Rollbereich(QWidget* inhalt, int maxBreite);
-    QWidget* Rahmeninhalt(int frage, bool spalten);
-    QLayout* OptionMitBeschriftung(std::string_view option, bool dehnbar);
-    void Knopfzeile(QBoxLayout* ziel, const Seitenaufbau& aufbau, int breite);
-    // The buttons that save the survey, in a row of their own, at its right end or at
-    // its left one.
-    QBoxLayout* Ablagezeile(bool rechts = true);
-    // The start page's fields of the well, each beside its label.
-    QLayout* Brunnenfelder();
-    // The make-up of the page's control of that name.
-    const Steuerelement& Eintrag(std::string_view name) const;
-    // Places the print page's labels; after a text change only that label is measured.
-    void PasseAusdruckAn(std::string_view geaendert = {});
 
     // A page that is looked at (every page but the sheet that is only printed).
     bool IstFensterSeite() const { return seite_ != Seite::Ausdruck; }

@@ -1,0 +1,112 @@
+#include "toolkit/qt/Zeilenlabel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quellwart {
+
+using Art = Zusammenfassungszeile::Art;
+
+Zeilenlabel::Zeilenlabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+void Zeilenlabel::SetzeZusammenfassung(const Zusammenfassung& z) {
+    const QString text = QString::fromStdString(z.text);
+    QLabel::setText(text);
+    zeilen_ = QtZeilen(z, text);
+    updateGeometry();
+    update();
+}
+
+void Zeilenlabel::setText(const QString& text) {
+    zeilen_.clear();
+    QLabel::setText(text);
+}
+
+int Zeilenlabel::heightForWidth(int breite) const {
+    if (zeilen_.empty())
+        return QLabel::heightForWidth(breite);
+    const QMargins rand = contentsMargins();
+    return Satz(breite - rand.left() - rand.right()).hoehe + rand.top() + rand.bottom();
+}
+
+QSize Zeilenlabel::sizeHint() const {
+    if (zeilen_.empty())
+        return QLabel::sizeHint();
+    return QSize(width(), heightForWidth(width()));
+}
+
+QSize Zeilenlabel::minimumSizeHint() const {
+    if (zeilen_.empty())
+        return QLabel::minimumSizeHint();
+    return QSize(0, heightForWidth(width()));
+}
+
+void Zeilenlabel::paintEvent(QPaintEvent* event) {
+    if (zeilen_.empty())
+        return QLabel::paintEvent(event);
+    QPainter maler(this);
+    maler.setPen(palette().color(QPalette::WindowText));
+    const QMargins rand = contentsMargins();
+    QFont fett = font();
+    fett.setBold(true);
+    for (const auto& stueck : Satz(width() - rand.left() - rand.right()).stuecke) {
+        maler.setFont(stueck.fett ? fett : font());
+        maler.drawText(stueck.grundlinie + QPointF(rand.left(), rand.top()), stueck.text);
+    }
+}
+
+Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
+    // As the summary page: numbers right-aligned, questions after them, the answers in
+    // one column; a long question or answer wraps at its blanks inside its own column.
+    // Section titles and the heading bold.
+    Gesetzt satz;
+    const QString text = this->text();
+    const QFont schrift = font();
+    QFont fett = schrift;
+    fett.setBold(true);
+    const QFontMetricsF masse(schrift), fettMasse(fett);
+    const Zeilenspalten spalten = SpaltenFuer(zeilen_, text, schrift, breite);
+    const auto Setze = [&](int anfang, int ende, qreal breite, qreal x, qreal oben) {
+        const auto zeilen = Umbrechen(text, anfang, ende, breite, masse);
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            satz.stuecke.push_back({text.mid(zeilen[i].first, zeilen[i].second - zeilen[i].first),
+                                    QPointF(x, oben + double(i) * masse.lineSpacing() + masse.ascent()),
+                                    false});
+        return zeilen.size();
+    };
+    qreal y = 0;
+    for (const Qtzeile& z : zeilen_) {
+        switch (z.art) {
+        case Art::Leer:
+            y += masse.lineSpacing();
+            break;
+        case Art::Titel:
+        case Art::Abschnitt:
+            satz.stuecke.push_back({text.mid(z.text, z.textEnde - z.text), QPointF(0, y + fettMasse.ascent()), true});
+            y += fettMasse.lineSpacing();
+            break;
+        case Art::Frage: {
+            const QString nummer = text.mid(z.nummer, z.nummerEnde - z.nummer);
+            const qreal luecke = masse.horizontalAdvance(u' ');
+            satz.stuecke.push_back(
+                {nummer,
+                 QPointF(spalten.nummerBreite - luecke - masse.horizontalAdvance(nummer), y + masse.ascent()),
+                 false});
+            const std::size_t fragen = Setze(z.text, z.textEnde, spalten.frageBreite, spalten.nummerBreite, y);
+            const std::size_t antworten = Setze(z.antwort, z.antwortEnde, spalten.antwortBreite, spalten.antwortX, y);
+            y += double(std::max<std::size_t>({1, fragen, antworten})) * masse.lineSpacing();
+            break;
+        }
+        }
+    }
+    satz.hoehe = static_cast<int>(std::ceil(y));
+    return satz;
+}
+
+}  // namespace quellwart

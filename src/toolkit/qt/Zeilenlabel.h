@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+#include "summary/Zusammenfassung.h"
+#include "toolkit/qt/Zeilensatz.h"
+
+namespace quellwart {
+
+// The print page's summary: a label that sets the summary's rows in columns as the
+// summary page does, a long question or answer wrapped inside its own column. Given
+// only a text, it shows the text as a plain label.
+class Zeilenlabel : public QLabel {
+public:
+    explicit Zeilenlabel(QWidget* parent = nullptr);
+    void SetzeZusammenfassung(const Zusammenfassung& z);
+    void setText(const QString& text);
+    int heightForWidth(int breite) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Where the rows' texts stand in a width: each line of a number, question, answer or
+    // title at its baseline, and the height of them all.
+    struct Stueck {
+        QString text;
+        QPointF grundlinie;
+        bool fett;
+    };
+    struct Gesetzt {
+        std::vector<Stueck> stuecke;
+        int hoehe = 0;
+    };
+    Gesetzt Satz(int breite) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<Qtzeile> zeilen_;
+};
+
+}  // namespace quellwart

@@ -1,0 +1,44 @@
+#pragma once
+// The summary's rows as the Qt side sets them: their parts as indices into the text,
+// the columns they stand in at a width, and the wrapping of a question or answer inside
+// its column. Shared by the summary page's result text and the print page's label.
+
+#include <QFont>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include "summary/Zusammenfassung.h"
+
+class QFontMetricsF;
+
+namespace quellwart {
+
+// The summary's rows with their parts as indices into the text as a QString.
+struct Qtzeile {
+    Zusammenfassungszeile::Art art;
+    int zeile, zeilenEnde;     // the whole line
+    int text, textEnde;        // question text or title
+    int antwort, antwortEnde;  // answer
+    int nummer, nummerEnde;    // "N."
+};
+std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text);
+
+// Where the columns of the summary's rows stand in a width: the numbers end at
+// nummerBreite, the questions run from there for frageBreite, the answers begin at
+// antwortX and run for antwortBreite.
+struct Zeilenspalten {
+    qreal nummerBreite = 0, frageBreite = 0, antwortX = 0, antwortBreite = 0;
+    bool operator==(const Zeilenspalten&) const = default;
+};
+// Measured with the font's metrics over each whole question and answer; questions as
+// wide as the longest that leaves the answers their room.
+Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite);
+
+// The lines of text[anfang, ende) in the width, as [begin, end) index pairs: greedy by
+// words with whole-string measures; without a width, one line.
+std::vector<std::pair<int, int>> Umbrechen(
+    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse);
+
+}  // namespace quellwart
