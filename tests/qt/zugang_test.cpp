@@ -238,13 +238,15 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         QRect inhalt = umrandet->geometry();
         if (f.umrandet != f.element)
             inhalt.setHeight(umrandet->heightForWidth(umrandet->width()));
-        if (f.element == "opt1Frage5")
+        if (f.element == "opt1Frage5") {
             ASSERT_GT(umrandet->height(), inhalt.height() + 12);
+        }
         EXPECT_LE(marke->geometry().left(), inhalt.left());
         EXPECT_LE(marke->geometry().top(), inhalt.top());
         EXPECT_GE(marke->geometry().bottom(), inhalt.bottom());
-        if (f.umrandet == f.element)
+        if (f.umrandet == f.element) {
             EXPECT_GE(marke->geometry().right(), inhalt.right());
+        }
         // Above it, and no wider or taller than a ring around it.
         const auto geschwister = umrandet->parentWidget()->children();
         EXPECT_GT(geschwister.indexOf(marke), geschwister.indexOf(umrandet));
