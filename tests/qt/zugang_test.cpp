@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -24,6 +26,7 @@
 #include "model/AuswertungSeite.h"
 #include "model/UebersichtSeite.h"
 #include "qt_testhilfe.h"
+#include "toolkit/qt/Ergebnistext.h"
 #include "toolkit/qt/Utf8.h"
 
 namespace quellwart {
@@ -202,6 +205,7 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         {Seite::Fragebogen1, "optjaFrage1", "optjaFrage1_Beschriftung"},
         {Seite::Fragebogen1, "optneinFrage4", "optneinFrage4_Beschriftung"},
         {Seite::Fragebogen1, "cmdWeiterForm1", "cmdWeiterForm1"},
+        {Seite::Fragebogen2, "opt1Frage5", "opt1Frage5_Beschriftung"},
         {Seite::Fragebogen6, "opt2Frage22", "opt2Frage22_Beschriftung"},
         {Seite::Auswertung, std::string(auswertung::Ergebnis), std::string(auswertung::Ergebnis)},
         {Seite::Auswertung, std::string(auswertung::KnopfBeenden), std::string(auswertung::KnopfBeenden)},
@@ -229,13 +233,53 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         ASSERT_NE(marke, nullptr);
         EXPECT_TRUE(marke->isVisible());
         EXPECT_EQ(marke->parentWidget(), umrandet->parentWidget());
-        EXPECT_TRUE(marke->geometry().contains(umrandet->geometry()));
-        // Above it, and no wider than a ring around it.
+        // Round the control, or round a caption's text, which may fill only the top of a
+        // cell made taller by a neighbour's longer caption.
+        QRect inhalt = umrandet->geometry();
+        if (f.umrandet != f.element)
+            inhalt.setHeight(umrandet->heightForWidth(umrandet->width()));
+        if (f.element == "opt1Frage5") {
+            ASSERT_GT(umrandet->height(), inhalt.height() + 12);
+        }
+        EXPECT_LE(marke->geometry().left(), inhalt.left());
+        EXPECT_LE(marke->geometry().top(), inhalt.top());
+        EXPECT_GE(marke->geometry().bottom(), inhalt.bottom());
+        if (f.umrandet == f.element) {
+            EXPECT_GE(marke->geometry().right(), inhalt.right());
+        }
+        // Above it, and no wider or taller than a ring around it.
         const auto geschwister = umrandet->parentWidget()->children();
         EXPECT_GT(geschwister.indexOf(marke), geschwister.indexOf(umrandet));
         EXPECT_LE(marke->width() - umrandet->width(), 12);
+        EXPECT_LE(marke->height() - inhalt.height(), 12);
         // A click goes through it to what it marks.
         EXPECT_TRUE(marke->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
+// The evaluation text fills its column: the ring stands at the column's edge, and stays
+// whole there when the column narrows again after a zoom.
+TEST(Zugang, DieFokusmarkeBleibtBeimZoomenInnerhalbIhrerSpalte) {
+    QTemporaryDir einstellungen;
+    ASSERT_TRUE(einstellungen.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    testhilfe::Programm programm;
+    programm.BeantworteBis(8);
+    programm.Klicke(Seite::Fragebogen8, "cmdAuswertungForm8");
+    programm.Klicke(Seite::Antwortenuebersicht, uebersicht::Knopf);
+    QWidget* fenster = programm.ui.Fenster(Seite::Auswertung);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QWidget* text = programm.Widget(Seite::Auswertung, auswertung::Ergebnis);
+    text->setFocus(Qt::TabFocusReason);
+    auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
+    ASSERT_NE(marke, nullptr);
+    for (const int richtung : {1, 1, 0}) {
+        SCOPED_TRACE(richtung);
+        Ergebnistext::Zoome(richtung);
+        QTest::qWait(20);
+        EXPECT_TRUE(marke->geometry().contains(text->geometry()));
+        EXPECT_TRUE(marke->parentWidget()->rect().contains(marke->geometry()));
     }
 }
 

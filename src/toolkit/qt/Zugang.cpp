@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPen>
@@ -118,6 +119,8 @@ public:
     void Folge(QWidget* ziel, QMargins abstand) {
         if (ziel_)
             ziel_->removeEventFilter(this);
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
         ziel_ = ziel;
         abstand_ = abstand;
         if (!ziel) {
@@ -127,6 +130,9 @@ public:
         if (parentWidget() != ziel->parentWidget())
             setParent(ziel->parentWidget());
         ziel->installEventFilter(this);
+        // The ring is cut to the parent's edge, so it is laid anew when the parent alone
+        // changes its size (a column that narrows round a control that keeps its place).
+        parentWidget()->installEventFilter(this);
         Passe();
     }
 
@@ -135,6 +141,11 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == parentWidget() && objekt != ziel_) {
+            if (ereignis->type() == QEvent::Resize)
+                Passe();
+            return false;
+        }
         if (objekt == ziel_) {
             switch (ereignis->type()) {
             case QEvent::Move:
@@ -174,7 +185,19 @@ private:
         }
         // Around the control, but never beyond its parent's edge, where the ring would be
         // cut off: a control that fills its parent gets the ring at the parent's edge.
-        QRect ring = ziel_->geometry().marginsAdded(abstand_);
+        QRect flaeche = ziel_->geometry();
+        // A caption may stand in a cell taller or wider than its text (a neighbour's
+        // caption wraps over more lines): the ring goes round the text, not the cell.
+        if (const auto* label = qobject_cast<const QLabel*>(ziel_.data())) {
+            const QMargins rand = label->contentsMargins();
+            const QRect text = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->contentsRect().width(), QWIDGETSIZE_MAX),
+                int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0),
+                label->text());
+            flaeche.setSize(flaeche.size().boundedTo(
+                QSize(text.width() + rand.left() + rand.right(), text.height() + rand.top() + rand.bottom())));
+        }
+        QRect ring = flaeche.marginsAdded(abstand_);
         if (parentWidget())
             ring &= parentWidget()->rect();
         setGeometry(ring);
