@@ -311,14 +311,21 @@ void QtDrucker::Pruefe() {
 std::string QtDrucker::WaehlePdfDatei() {
     if (pdfDateiwahl_)
         return pdfDateiwahl_().toStdString();
-    QFileDialog dialog(QApplication::activeWindow(), Q(PdfDialogTitel), PdfOrdner(), Q(PdfFilter));
+    // Over the page in front, which takes the keyboard back when the dialog closes.
+    const auto vorne = ui_.Vorderste();
+    QFileDialog dialog(vorne ? ui_.Fenster(*vorne) : QApplication::activeWindow(),
+                       Q(PdfDialogTitel),
+                       PdfOrdner(),
+                       Q(PdfFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog adds the suffix itself, so that its question before overwriting a file
     // is about the file that will be written.
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(Q(PdfVorschlag));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool gewaehlt = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    ui_.GibTastaturZurueck();
+    if (!gewaehlt)
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }

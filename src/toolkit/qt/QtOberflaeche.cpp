@@ -1,5 +1,6 @@
 #include "toolkit/qt/QtOberflaeche.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -141,6 +142,15 @@ void QtOberflaeche::HoleNachVorn() {
     }
 }
 
+void QtOberflaeche::GibTastaturZurueck() {
+    QWidget* vorne = Vorderstes();
+    if (!vorne || !vorne->isVisible() || QApplication::activeModalWidget())
+        return;
+    if (QWidget* aktiv = QApplication::activeWindow(); aktiv == vorne || (aktiv && aktiv->isVisible()))
+        return;
+    HoleNachVorn();
+}
+
 void QtOberflaeche::LoeseVon(QWidget& verborgen) {
     // A page that was transient for the page now hidden stays above the shown page
     // below it, or stands on its own.
@@ -259,6 +269,7 @@ int QtOberflaeche::ZeigeBox(int symbol, std::string_view text, std::string_view 
         return QMessageBox::NoButton;  // deleted meanwhile: no answer
     const int antwort = box->standardButton(box->clickedButton());
     delete box.data();
+    GibTastaturZurueck();
     return antwort;
 }
 
@@ -303,7 +314,9 @@ std::string QtOberflaeche::DateiZumSpeichern(std::string_view vorschlag) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("quellwart"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool gewaehlt = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    GibTastaturZurueck();
+    if (!gewaehlt)
         return {};
     const QString datei = dialog.selectedFiles().constFirst();
     MerkeOrdner(datei);
@@ -316,7 +329,9 @@ std::string QtOberflaeche::DateiZumOeffnen() {
     QFileDialog dialog(Vorderstes(), QStringLiteral("Brunnenbewertung öffnen"), Dateiordner(), Dateifilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool gewaehlt = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    GibTastaturZurueck();
+    if (!gewaehlt)
         return {};
     const QString datei = dialog.selectedFiles().constFirst();
     MerkeOrdner(datei);

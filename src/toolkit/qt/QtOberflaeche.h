@@ -73,6 +73,11 @@ public:
     // nullptr when absent.
     QWidget* Fenster(Seite seite) const;
 
+    // After a box or dialog has closed: the keyboard goes back to the page in front, when
+    // no other window of the program has it (the window manager does not always hand the
+    // focus back to the page below a closed dialog).
+    void GibTastaturZurueck();
+
 private:
     QtSeite* Finde(Seite seite) const;
     QtSeite& Vorhanden(Seite seite) const;
