@@ -767,6 +767,17 @@ TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {
         }
         EXPECT_EQ(antwortSpalte.size(), 1u);
         EXPECT_GT(*antwortSpalte.begin(), fragenEnde);
+        // The answer begins on the question's last line, as on the page: the pieces of a
+        // row are its number, its question's lines, then its answer's lines.
+        const auto frage = std::find_if(satz.stuecke.begin(), satz.stuecke.end(), [](const auto& stueck) {
+            return stueck.text.startsWith(QStringLiteral("Auflandung im"));
+        });
+        ASSERT_NE(frage, satz.stuecke.end());
+        const auto ersteAntwort = std::find_if(frage, satz.stuecke.end(), [&](const auto& stueck) {
+            return antwort.startsWith(stueck.text) && stueck.text.size() > 3;
+        });
+        ASSERT_NE(ersteAntwort, satz.stuecke.end());
+        EXPECT_EQ(ersteAntwort->grundlinie.y(), std::prev(ersteAntwort)->grundlinie.y());
         if (breite == 420) {
             int stuecke = 0;
             for (const auto& stueck : satz.stuecke)

@@ -98,9 +98,14 @@ Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
                 {nummer,
                  QPointF(spalten.nummerBreite - luecke - masse.horizontalAdvance(nummer), y + masse.ascent()),
                  false});
-            const std::size_t fragen = Setze(z.text, z.textEnde, spalten.frageBreite, spalten.nummerBreite, y);
-            const std::size_t antworten = Setze(z.antwort, z.antwortEnde, spalten.antwortBreite, spalten.antwortX, y);
-            y += double(std::max<std::size_t>({1, fragen, antworten})) * masse.lineSpacing();
+            const std::size_t fragen =
+                std::max<std::size_t>(1, Setze(z.text, z.textEnde, spalten.frageBreite, spalten.nummerBreite, y));
+            // The answer on the question's last line, as on the page, so that the row
+            // reads number, question, answer.
+            const qreal antwortOben = y + double(fragen - 1) * masse.lineSpacing();
+            const std::size_t antworten =
+                Setze(z.antwort, z.antwortEnde, spalten.antwortBreite, spalten.antwortX, antwortOben);
+            y += double(std::max<std::size_t>(fragen, fragen - 1 + antworten)) * masse.lineSpacing();
             break;
         }
         }
