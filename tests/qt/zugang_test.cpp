@@ -228,11 +228,14 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
         ASSERT_NE(marke, nullptr);
         EXPECT_TRUE(marke->isVisible());
-        EXPECT_EQ(marke->parentWidget(), umrandet->parentWidget());
-        EXPECT_TRUE(marke->geometry().contains(umrandet->geometry()));
-        // Above it, and no wider than a ring around it.
-        const auto geschwister = umrandet->parentWidget()->children();
-        EXPECT_GT(geschwister.indexOf(marke), geschwister.indexOf(umrandet));
+        // Laid over the page's controls, around what it marks (kept inside its parent).
+        EXPECT_EQ(marke->parentWidget(), fenster);
+        const QRect ort(umrandet->mapTo(fenster, QPoint(0, 0)), umrandet->size());
+        const QRect rahmen(umrandet->parentWidget()->mapTo(fenster, QPoint(0, 0)), umrandet->parentWidget()->size());
+        EXPECT_TRUE(marke->geometry().contains(ort & rahmen));
+        EXPECT_TRUE(rahmen.contains(marke->geometry()));
+        // Above every control of the page, and no wider than a ring around it.
+        EXPECT_EQ(fenster->children().constLast(), marke);
         EXPECT_LE(marke->width() - umrandet->width(), 12);
         // A click goes through it to what it marks.
         EXPECT_TRUE(marke->testAttribute(Qt::WA_TransparentForMouseEvents));
