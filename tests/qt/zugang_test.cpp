@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -240,6 +242,36 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         // A click goes through it to what it marks.
         EXPECT_TRUE(marke->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
+}
+
+// The mark stays on what it marks while the page scrolls, and only the part of the ring
+// inside the scrolled view shows.
+TEST(Zugang, DieFokusmarkeFolgtBeimRollen) {
+    QtOberflaeche ui;
+    ui.Erzeugen(Seite::Fragebogen4);
+    ui.Zeigen(Seite::Fragebogen4);
+    QWidget* fenster = ui.Fenster(Seite::Fragebogen4);
+    fenster->showNormal();
+    fenster->resize(640, 300);  // smaller than its questions
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster; }));
+    auto* bereich = fenster->findChild<QScrollArea*>();
+    ASSERT_NE(bereich, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bereich->verticalScrollBar()->maximum() > 40; }));
+    fenster->findChild<QWidget*>(QStringLiteral("optjaFrage13"))->setFocus(Qt::TabFocusReason);
+    QWidget* beschriftung = fenster->findChild<QWidget*>(QStringLiteral("optjaFrage13_Beschriftung"));
+    auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
+    ASSERT_NE(marke, nullptr);
+    const auto ort = [&] { return beschriftung->mapTo(fenster, QPoint(0, 0)); };
+    const QPoint abstand = marke->geometry().topLeft() - ort();
+    bereich->verticalScrollBar()->setValue(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marke->geometry().topLeft() - ort(), abstand);
+    // Scrolled out of view: nothing of the ring outside the view.
+    bereich->verticalScrollBar()->setValue(bereich->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect sicht(bereich->viewport()->mapTo(fenster, QPoint(0, 0)), bereich->viewport()->size());
+    EXPECT_TRUE(marke->geometry().isEmpty() || sicht.contains(marke->geometry()));
 }
 
 // What assistive technology is told, event by event, while it listens (events are sent
