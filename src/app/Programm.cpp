@@ -41,6 +41,9 @@ void SetzeSymbol() {
 // need: the icon is set once the first window has been painted, and the window manager
 // shows it a moment later.
 class SymbolNachErstemBild : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::Paint && objekt->isWidgetType()) {
@@ -61,7 +64,9 @@ void RichteProgrammEin(QApplication& app) {
     // The desktop entry of the same name: window managers and docks group the windows under
     // its name and icon (Wayland app id, _GTK_APPLICATION_ID on X11).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUELLWART_ID));
-    app.installEventFilter(new SymbolNachErstemBild);
+    // A child of the application, so that it goes with it where nothing is ever painted
+    // (the report without a window).
+    app.installEventFilter(new SymbolNachErstemBild(&app));
     // Pages are hidden and shown all the time; the program ends only through its own
     // end action, never because no window happens to be visible.
     QApplication::setQuitOnLastWindowClosed(false);
