@@ -145,7 +145,7 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
             }
             QGridLayout*& g = gitter[e.frage];
             if (!g) {
-                auto* rahmen = new QGroupBox;
+                auto* rahmen = new QGroupBox(vorlage.rahmentitel.value(e.frage));
                 g = new QGridLayout(rahmen);
                 fragen->addWidget(rahmen);
                 gruppen[e.frage] = new QButtonGroup(seite);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,6 +45,12 @@ Seitenvorlage LiesSeite(QWidget* fenster) {
             continue;  // the option's caption label
         if (gesehen.contains(name))
             continue;  // e.g. a text widget's viewport
+        if (auto* rahmen = qobject_cast<QGroupBox*>(kind)) {
+            // A question's frame shows its title; the bare frame shows the same.
+            if (const int frage = FrageAus(name); frage > 0 && !rahmen->title().isEmpty())
+                seite.rahmentitel[frage] = rahmen->title();
+            continue;
+        }
         Bedienelement e;
         if (qobject_cast<QRadioButton*>(kind))
             e.art = Bedienelement::Art::Option;
@@ -114,9 +121,13 @@ bool Vorlagen::Speichern(const QString& datei) const {
                                         {QStringLiteral("breite"), e.breite},
                                         {QStringLiteral("rand"), e.rand},
                                         {QStringLiteral("ohneFormung"), e.ohneFormung}});
+        QJsonObject rahmentitel;
+        for (auto it = s.rahmentitel.cbegin(); it != s.rahmentitel.cend(); ++it)
+            rahmentitel[QString::number(it.key())] = it.value();
         liste.append(QJsonObject{{QStringLiteral("name"), s.name},
                                  {QStringLiteral("titel"), s.titel},
                                  {QStringLiteral("inhaltBreite"), s.inhaltBreite},
+                                 {QStringLiteral("rahmentitel"), rahmentitel},
                                  {QStringLiteral("elemente"), elemente}});
     }
     wurzel[QStringLiteral("seiten")] = liste;
@@ -140,6 +151,9 @@ bool Vorlagen::Laden(const QString& datei) {
         s.name = so[QStringLiteral("name")].toString();
         s.titel = so[QStringLiteral("titel")].toString();
         s.inhaltBreite = so[QStringLiteral("inhaltBreite")].toInt();
+        const QJsonObject rahmentitel = so[QStringLiteral("rahmentitel")].toObject();
+        for (auto it = rahmentitel.constBegin(); it != rahmentitel.constEnd(); ++it)
+            s.rahmentitel[it.key().toInt()] = it.value().toString();
         for (const auto& ev : so[QStringLiteral("elemente")].toArray()) {
             const QJsonObject eo = ev.toObject();
             s.elemente << Bedienelement{static_cast<Bedienelement::Art>(eo[QStringLiteral("art")].toInt()),

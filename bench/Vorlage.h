@@ -29,8 +29,9 @@ struct Bedienelement {
 struct Seitenvorlage {
     QString name;
     QString titel;
-    QList<Bedienelement> elemente;  // in the order of the window's children
-    int inhaltBreite = 0;           // maximum width of the scrolled content (0: none)
+    QList<Bedienelement> elemente;   // in the order of the window's children
+    int inhaltBreite = 0;            // maximum width of the scrolled content (0: none)
+    QMap<int, QString> rahmentitel;  // the title of each question's frame, by question
 };
 
 struct Vorlagen {

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -232,24 +234,27 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
         ASSERT_NE(marke, nullptr);
         EXPECT_TRUE(marke->isVisible());
-        EXPECT_EQ(marke->parentWidget(), umrandet->parentWidget());
-        // Round the control, or round a caption's text, which may fill only the top of a
-        // cell made taller by a neighbour's longer caption.
-        QRect inhalt = umrandet->geometry();
+        // Laid over the page's controls (kept inside the control's parent), round the
+        // control, or round a caption's text, which may fill only the top of a cell made
+        // taller by a neighbour's longer caption.
+        EXPECT_EQ(marke->parentWidget(), fenster);
+        QRect inhalt(umrandet->mapTo(fenster, QPoint(0, 0)), umrandet->size());
         if (f.umrandet != f.element)
             inhalt.setHeight(umrandet->heightForWidth(umrandet->width()));
         if (f.element == "opt1Frage5") {
             ASSERT_GT(umrandet->height(), inhalt.height() + 12);
         }
+        const QRect rahmen(umrandet->parentWidget()->mapTo(fenster, QPoint(0, 0)), umrandet->parentWidget()->size());
+        EXPECT_TRUE(rahmen.contains(marke->geometry()));
+        inhalt &= rahmen;
         EXPECT_LE(marke->geometry().left(), inhalt.left());
         EXPECT_LE(marke->geometry().top(), inhalt.top());
         EXPECT_GE(marke->geometry().bottom(), inhalt.bottom());
         if (f.umrandet == f.element) {
             EXPECT_GE(marke->geometry().right(), inhalt.right());
         }
-        // Above it, and no wider or taller than a ring around it.
-        const auto geschwister = umrandet->parentWidget()->children();
-        EXPECT_GT(geschwister.indexOf(marke), geschwister.indexOf(umrandet));
+        // Above every control of the page, and no wider than a ring around it.
+        EXPECT_EQ(fenster->children().constLast(), marke);
         EXPECT_LE(marke->width() - umrandet->width(), 12);
         EXPECT_LE(marke->height() - inhalt.height(), 12);
         // A click goes through it to what it marks.
@@ -278,9 +283,41 @@ TEST(Zugang, DieFokusmarkeBleibtBeimZoomenInnerhalbIhrerSpalte) {
         SCOPED_TRACE(richtung);
         Ergebnistext::Zoome(richtung);
         QTest::qWait(20);
-        EXPECT_TRUE(marke->geometry().contains(text->geometry()));
-        EXPECT_TRUE(marke->parentWidget()->rect().contains(marke->geometry()));
+        const QRect ort(text->mapTo(fenster, QPoint(0, 0)), text->size());
+        const QRect spalte(text->parentWidget()->mapTo(fenster, QPoint(0, 0)), text->parentWidget()->size());
+        EXPECT_TRUE(marke->geometry().contains(ort & spalte));
+        EXPECT_TRUE(spalte.contains(marke->geometry()));
     }
+}
+
+// The mark stays on what it marks while the page scrolls, and only the part of the ring
+// inside the scrolled view shows.
+TEST(Zugang, DieFokusmarkeFolgtBeimRollen) {
+    QtOberflaeche ui;
+    ui.Erzeugen(Seite::Fragebogen4);
+    ui.Zeigen(Seite::Fragebogen4);
+    QWidget* fenster = ui.Fenster(Seite::Fragebogen4);
+    fenster->showNormal();
+    fenster->resize(640, 300);  // smaller than its questions
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster; }));
+    auto* bereich = fenster->findChild<QScrollArea*>();
+    ASSERT_NE(bereich, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bereich->verticalScrollBar()->maximum() > 40; }));
+    fenster->findChild<QWidget*>(QStringLiteral("optjaFrage13"))->setFocus(Qt::TabFocusReason);
+    QWidget* beschriftung = fenster->findChild<QWidget*>(QStringLiteral("optjaFrage13_Beschriftung"));
+    auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
+    ASSERT_NE(marke, nullptr);
+    const auto ort = [&] { return beschriftung->mapTo(fenster, QPoint(0, 0)); };
+    const QPoint abstand = marke->geometry().topLeft() - ort();
+    bereich->verticalScrollBar()->setValue(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marke->geometry().topLeft() - ort(), abstand);
+    // Scrolled out of view: nothing of the ring outside the view.
+    bereich->verticalScrollBar()->setValue(bereich->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect sicht(bereich->viewport()->mapTo(fenster, QPoint(0, 0)), bereich->viewport()->size());
+    EXPECT_TRUE(marke->geometry().isEmpty() || sicht.contains(marke->geometry()));
 }
 
 // What assistive technology is told, event by event, while it listens (events are sent

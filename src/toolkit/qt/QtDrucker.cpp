@@ -113,9 +113,13 @@ using Rand = std::function<void(int nummer, int seiten)>;
 // in the default font, scaled alike in both directions, so that the size is exact and
 // not rounded to the font's pixel sizes.
 qreal Textmassstab(const QStringList& zeilen, const QFontMetricsF& metrik, qreal breite) {
+    // Only a line that might be wider than the frame is measured: one of so few letters
+    // that even the widest letter of the font would fit is never the one that decides.
+    const qreal breitestesZeichen = metrik.maxWidth();
     qreal laengste = 0;
     for (const QString& zeile : zeilen)
-        laengste = std::max(laengste, metrik.horizontalAdvance(zeile));
+        if (zeile.size() * breitestesZeichen > breite)
+            laengste = std::max(laengste, metrik.horizontalAdvance(zeile));
     return laengste > breite ? breite / laengste : 1.0;
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/qt/Optionsknopf.h"
 #include "toolkit/qt/QtSeite.h"
@@ -102,37 +103,50 @@ public:
 // The focus mark: a ring around the focused control of a page, and around the caption
 // of a focused option, in a dark shade of the highlight colour and without fill, so that
 // it never reads as a choice or a selection. It is a widget of its own, laid above the
-// control as its sibling, so that buttons, text fields and options all show the same
-// mark without drawing it themselves; it follows the control's place and visibility.
+// page's controls, so that buttons, text fields and options all show the same mark
+// without drawing it themselves; it follows the control's place and visibility.
+//
+// Each page has one ring, a child of the page window made on the first focus there and
+// shown for good; where the mark is not, it has no size. Showing, hiding or moving a
+// child into another parent makes Qt lay out that parent and every one above it anew,
+// the whole page, on every change of the focus; a ring that only changes its place
+// costs a repaint of the two places.
 class Fokusmarke : public QWidget {
 public:
-    explicit Fokusmarke(QWidget* parent) : QWidget(parent) {
+    explicit Fokusmarke(QWidget* seite) : QWidget(seite) {
         setObjectName(QStringLiteral("Fokusmarke"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
+        setGeometry(QRect());
+        show();
+    }
+
+    // The ring of the page window `seite`, made on its first use.
+    static Fokusmarke* Von(QWidget* seite) {
+        for (QObject* kind : seite->children())
+            if (auto* marke = dynamic_cast<Fokusmarke*>(kind))
+                return marke;
+        return new Fokusmarke(seite);
     }
 
     // The control marked now; nullptr when there is none.
     QWidget* Ziel() const { return ziel_; }
 
+    // `ziel`, a control of this ring's page, or nullptr: no mark.
     void Folge(QWidget* ziel, QMargins abstand) {
-        if (ziel_)
-            ziel_->removeEventFilter(this);
-        if (parentWidget())
-            parentWidget()->removeEventFilter(this);
+        for (const auto& w : beobachtet_)
+            if (w)
+                w->removeEventFilter(this);
+        beobachtet_.clear();
         ziel_ = ziel;
         abstand_ = abstand;
-        if (!ziel) {
-            hide();
-            return;
+        // The control and every widget between it and the page: whatever moves one of
+        // them (a layout, scrolling) moves the control on the page.
+        for (QWidget* w = ziel; w && w != parentWidget(); w = w->parentWidget()) {
+            w->installEventFilter(this);
+            beobachtet_.emplace_back(w);
         }
-        if (parentWidget() != ziel->parentWidget())
-            setParent(ziel->parentWidget());
-        ziel->installEventFilter(this);
-        // The ring is cut to the parent's edge, so it is laid anew when the parent alone
-        // changes its size (a column that narrows round a control that keeps its place).
-        parentWidget()->installEventFilter(this);
         Passe();
     }
 
@@ -141,31 +155,31 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (objekt == parentWidget() && objekt != ziel_) {
-            if (ereignis->type() == QEvent::Resize)
+        switch (ereignis->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            Passe();
+            break;
+        case QEvent::ZOrderChange:
+            if (objekt == ziel_)
                 Passe();
-            return false;
-        }
-        if (objekt == ziel_) {
-            switch (ereignis->type()) {
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::Show:
-            case QEvent::Hide:
-            case QEvent::ZOrderChange:
-                Passe();
-                break;
-            case QEvent::ParentChange:
-                Folge(ziel_, abstand_);
-                break;
-            default:
-                break;
-            }
+            break;
+        case QEvent::ParentChange:
+            // The control went elsewhere: the mark goes along.
+            QMetaObject::invokeMethod(
+                this, [] { FokusGewechselt(QApplication::focusWidget()); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
     void paintEvent(QPaintEvent*) override {
+        if (rahmen_.isEmpty())
+            return;
         QPainter maler(this);
         QColor farbe = palette().color(QPalette::Active, QPalette::Highlight);
         // Dark enough to stand out on the window's background and on a text field's base.
@@ -174,18 +188,25 @@ protected:
         const int b = Breite();
         maler.setPen(QPen(farbe, b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         maler.setBrush(Qt::NoBrush);
-        maler.drawRect(QRectF(rect()).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
+        maler.drawRect(QRectF(rahmen_).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
     }
+
+public:
+    static void FokusGewechselt(QWidget* neu);
 
 private:
     void Passe() {
-        if (!ziel_ || ziel_->isHidden()) {
-            hide();
+        QWidget* seite = parentWidget();
+        if (!ziel_ || !seite || !ziel_->isVisibleTo(seite) || ziel_->window() != seite) {
+            rahmen_ = {};
+            setGeometry(QRect());
             return;
         }
+        QWidget* parent = ziel_->parentWidget();
+        const auto aufSeite = [seite](const QWidget* w) { return QRect(w->mapTo(seite, QPoint(0, 0)), w->size()); };
         // Around the control, but never beyond its parent's edge, where the ring would be
         // cut off: a control that fills its parent gets the ring at the parent's edge.
-        QRect flaeche = ziel_->geometry();
+        QSize flaeche = ziel_->size();
         // A caption may stand in a cell taller or wider than its text (a neighbour's
         // caption wraps over more lines): the ring goes round the text, not the cell.
         if (const auto* label = qobject_cast<const QLabel*>(ziel_.data())) {
@@ -194,21 +215,29 @@ private:
                 QRect(0, 0, label->contentsRect().width(), QWIDGETSIZE_MAX),
                 int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0),
                 label->text());
-            flaeche.setSize(flaeche.size().boundedTo(
-                QSize(text.width() + rand.left() + rand.right(), text.height() + rand.top() + rand.bottom())));
+            flaeche = flaeche.boundedTo(
+                QSize(text.width() + rand.left() + rand.right(), text.height() + rand.top() + rand.bottom()));
         }
-        QRect ring = flaeche.marginsAdded(abstand_);
-        if (parentWidget())
-            ring &= parentWidget()->rect();
-        setGeometry(ring);
+        QRect ring = QRect(ziel_->mapTo(seite, QPoint(0, 0)), flaeche).marginsAdded(abstand_);
+        if (parent != seite)
+            ring &= aufSeite(parent);
+        // What the parents further up do not show (a scrolled view) is not drawn either.
+        QRect sichtbar = ring;
+        for (QWidget* w = parent ? parent->parentWidget() : nullptr; w && w != seite; w = w->parentWidget())
+            sichtbar &= aufSeite(w);
+        rahmen_ = ring.translated(-sichtbar.topLeft());
+        setGeometry(sichtbar);
         raise();
-        show();
+        update();
     }
 
     QPointer<QWidget> ziel_;
     QMargins abstand_;
+    QRect rahmen_;  // the ring, in this widget's coordinates
+    std::vector<QPointer<QWidget>> beobachtet_;
 };
 
+// The ring that marks the focus now, if any.
 QPointer<Fokusmarke>& Marke() {
     static QPointer<Fokusmarke> marke;
     return marke;
@@ -216,7 +245,7 @@ QPointer<Fokusmarke>& Marke() {
 
 // The focus has moved: the mark goes along when the focus is on a page's control, and
 // goes away otherwise (a message box, no focus in the program).
-void FokusGewechselt(QWidget* neu) {
+void Fokusmarke::FokusGewechselt(QWidget* neu) {
     QWidget* ziel = nullptr;
     Optionsknopf* option = nullptr;
     if (neu && !neu->isWindow() && neu->parentWidget() && dynamic_cast<QtSeite*>(neu->window())) {
@@ -226,13 +255,12 @@ void FokusGewechselt(QWidget* neu) {
             ziel = option->Beschriftung();
     }
     QPointer<Fokusmarke>& marke = Marke();
-    if (!ziel) {
-        if (marke)
-            marke->Folge(nullptr, {});
-        return;
-    }
+    Fokusmarke* neueMarke = ziel ? Von(ziel->window()) : nullptr;
+    if (marke && marke != neueMarke)
+        marke->Folge(nullptr, {});
+    marke = neueMarke;
     if (!marke)
-        marke = new Fokusmarke(ziel->parentWidget());
+        return;
     // Around a caption the ring keeps a pixel clear of the text, in the caption's side
     // margins and just above and below it, short of the indicator beside it; around a
     // button or a text field it stands just outside, clear of the control's own frame.
@@ -256,7 +284,8 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
 void InstalliereZugang() {
     static const bool installiert = [] {
         QAccessible::installFactory(Fabrik);
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* neu) { FokusGewechselt(neu); });
+        QObject::connect(
+            qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* neu) { Fokusmarke::FokusGewechselt(neu); });
         return true;
     }();
     (void)installiert;
