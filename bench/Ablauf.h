@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One survey as the benchmark plays it on either program: start, the answers of a
 // damaged well page by page with "Weiter", the evaluation, switching between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user's mouse click as the platform delivers it. On X the pointer is moved and the
 // button pressed and released through the XTEST extension, so that the X server sends the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellwart-bench-hoechst-rss PROGRAM ARGS...: runs PROGRAM with its standard output thrown
 // away and prints "rss <kB>", the peak resident size of its process (ru_maxrss); fails
 // when PROGRAM could not be run or failed. A small program of its own without Qt: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clocks, medians and the event-loop helpers that both sides of the benchmark share:
 // an action is delivered as an event (as a user's click is), message boxes are answered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program itself, put together as its main function does; printing goes to a PDF
 // file without asking for a name.

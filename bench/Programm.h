@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One side of the comparison, as the benchmark drives it: started, then used only
 // through its windows (found by object name) and their buttons.

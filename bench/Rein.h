@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bare reference program: the same pages with plain Qt widgets and no logic beyond
 // the page flow. A questionnaire page is a scroll area of group boxes, each a grid of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare side of the start-up: a Qt Widgets program that shows the program's start page
 // rebuilt with plain widgets (bench/Rein.cpp) from a file of the benchmark holding only
 // that page, and nothing else. Startmeldung.cpp reports when it is painted.

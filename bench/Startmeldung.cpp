@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into each start-up binary of the benchmark: once the start page (the window
 // called frmStart) has been painted and the program waits for input with nothing left
 // to do, prints "bereit <ms>" (the monotonic clock, so that the benchmark subtracts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the bare reference pages are built from: the controls of each page of the
 // program as a user meets them (object name, kind, accessible text, question number,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellwart-bench: times what a user does with the program against a bare Qt program
 // doing the same window work, and prints one table: action, product, bare, ratio (the
 // median of the per-round ratios).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Undoes installations recorded by Installationsbuch.cmake: removes the files each wrote,
 # then each folder it created, deepest first, when that folder is empty now. Folders that
 # were there before the installation stay, empty or not.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside `cmake --install` (and cpack's install): notes which files an installation
 # put where and which folders it created, so that the uninstall target
 # (Deinstallation.cmake) can remove exactly these files and the folders that are empty

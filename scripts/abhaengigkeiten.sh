@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes sure the Debian packages that building, running and testing need are installed:
 # one list for ./run, ./test and CI. Further packages given as arguments are checked too
 # (the screenshot script asks for its X server this way).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellwart-bildschirmfoto STEPS OUT.png: starts the program as it is installed, plays the
 // "click PAGE CONTROL" lines of STEPS (the scenario file format), waits until the window
 // manager has placed the windows and saves the whole screen to OUT.png.

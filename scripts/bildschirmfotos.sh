@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renews the README's screenshots docs/bilder/*.png: plays the steps of each
 # docs/bilder/NAME.scn in the program on a private Xvfb display with the openbox window
 # manager, and saves the screen as docs/bilder/NAME.png. The PNG files are committed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/erwartungen-erneuern.sh [RUNNER] [SCENARIO...]: writes the expected output of
 # the scenario tests anew from what the runner prints now (RUNNER defaults to
 # build/src/app/quellwart-scenario; without SCENARIO, every tests/scenarios/**/*.scn).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program icon (data/icons/hicolor/scalable/apps/*.svg) into the PNG sizes of
 # the hicolor theme next to it. Run after changing the SVG; the PNG files are committed.
 # Needs rsvg-convert (Debian package librsvg2-bin).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes random scenario files that use the program roughly as a user would: answers
 (sometimes contradictory), page changes forward and back, cancels with both replies,
 window closes, the evaluation page with its buttons, printing and the summary.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one scenario file and compares the output with the expected file beside it. On a
 # difference it shows a diff of both in a readable form: every field of an event on a
 # line of its own, and every line of a text (ended by CR LF) too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program put together: its QApplication set up, the toolkit, the print system and
 // the print flow, the dialogue, survey files and recovery after a crash; and the report

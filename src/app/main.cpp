@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellwart: the decision key as a desktop program.
 //
 //     quellwart [FILE.quellwart]              the program, with the saved survey opened

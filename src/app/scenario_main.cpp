@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellwart-scenario: plays scenario files against the in-memory toolkit (model) or the
 // real Qt widgets (qt, on Qt's offscreen platform unless another one is chosen).
 

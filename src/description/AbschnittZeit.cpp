@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section on the changes over time (section 8): how strong the ageing is, how fast it
 // develops, which investigations were repeated, and what else shows the changes.
 

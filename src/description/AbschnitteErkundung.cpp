@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections on the records of the well: strata and drilling (section 1), the optical
 // TV inspection (section 2) and the geophysical logging (section 5).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections on pumping tests and yield (section 3) and on the water analyses (section 4).
 
 #include "description/Beschreibung.h"

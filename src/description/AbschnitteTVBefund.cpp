@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections on what the TV inspection showed: the casing (section 6) and the findings in
 // the borehole (section 7).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the evaluation page and the print page use of the dialogue: the toolkit, the
 // survey with its results, the printer, the life of other pages and the cancel routine.

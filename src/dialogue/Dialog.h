@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogue: the life of the pages, the buttons of the start page and the
 // questionnaires, the completeness check, the cancel routine, and the dispatch of

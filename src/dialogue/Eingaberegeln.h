@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry rules: one handler per option button, run when the option is chosen by
 // the user or forced by another rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry rules of the questionnaire pages, one handler per rule; Eingaberegeln.cpp
 // assigns them to the option buttons. EingaberegelnUntersuchungen.cpp holds the rules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry rules of questionnaire 6 (and the TV rule that questionnaire 7 and question 33
 // share): no TV findings without TV records, and a casing that no longer sits on the
 // rock needs at least a small cavern at its foot.

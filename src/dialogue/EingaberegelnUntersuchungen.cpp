@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry rules of questionnaires 1 to 5: the TV records of question 5 and the
 // geophysical measurements of question 19 steer the questions that depend on them;
 // "nein" on question 18 needs another cause for exceeded drinking-water limits.

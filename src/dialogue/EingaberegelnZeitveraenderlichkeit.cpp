@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry rules of questionnaire 8 (questionnaire 7 has the TV rule alone): the judgement
 // of question 33 must fit the findings of questionnaires 6 and 7, and the answers on
 // repeat inspections (34 to 39) must agree with each other and with questions 5, 12

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handler of a page whose events the dialogue does not handle itself (the evaluation
 // page and the print page). It registers with the dialogue (`Dialog::Behandle`), which

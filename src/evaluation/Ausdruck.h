@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print page `frmAusdruck`: its creation prints the description and the measures
 // under their headings, each as a document of its own, and then the image of the page

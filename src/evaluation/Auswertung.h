@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evaluation page `frmAuswertung`: shows the description or the measures, reopens
 // the answer summary, prints, and ends the survey.

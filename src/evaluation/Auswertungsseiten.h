@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evaluation page `frmAuswertung` and the print page `frmAusdruck` as handlers of the
 // dialogue: made beside the dialogue, they register with it and then receive these pages'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print flow of the evaluation page. It collects the documents that the print page
 // hands over (the lines of the two texts, the page image) and, when the print page is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proposed measures: the rule blocks run in a fixed order over 18 empty slots, then
 // the slots are joined in slot order.
 

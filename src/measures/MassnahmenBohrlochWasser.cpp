@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slots 7 to 13: turbidity, pitting corrosion, collapse, sanding, geophysical logging,
 // surface influences in the water and the hydrochemical findings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slots 4 and 5: strong decline of yield (ochre clogging, regeneration), silting of the
 // well bottom (pumping out, redevelopment), and a casing seat that cannot be judged.
 

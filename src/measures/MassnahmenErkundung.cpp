@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slots 1 to 3: gaps in the investigations — a missing or outdated TV inspection and
 // pumping tests that were not repeated.
 

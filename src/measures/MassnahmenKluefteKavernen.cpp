@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slot 14, second part: joints and fissures (answer 25) and bedding joints (answer 26),
 // then the closing separator of slot 14; slot 15: caverns and large washouts (answer 27).
 

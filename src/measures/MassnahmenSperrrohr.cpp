@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slot 14, first part: the casing findings of the detailed TV inspection — sand, the
 // cavern at the casing foot, flow behind the casing and the seating of the casing on the
 // rock. Variant A links them to the increased yield and keeps them in one paragraph with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slots 16, 17, 6 and 18: how strong the ageing is and how fast it develops (with the
 // degree word in slot 6 and the monitoring sentence in slot 17), and for a fast-ageing
 // well with many damage indicators the verdict that it is no longer stable.

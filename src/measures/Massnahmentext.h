@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 18 topic slots of the measures text and the rule blocks that fill them. The slots
 // are filled block by block, in the order of `BerechneMassnahmentext`, and then joined in

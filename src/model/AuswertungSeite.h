@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Captions and control names of the evaluation page `frmAuswertung` and the print page
 // `frmAusdruck`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file of a saved survey ("quellwart-bewertung", version 1): the well's fields and
 // the 39 answer codes exactly as the answer store holds them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The well a survey is about: four optional fields kept beside the answers. The date is
 // held as an ISO date (yyyy-mm-dd), as files store it, and shown as dd.mm.yyyy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking a row of a text table up by its answer code: the description, the measures
 // and the summary all keep their texts in tables of rows with a `code` member.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small operations on the answer store shared by the entry rules, the description
 // and the measures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A JSON document as plain data, and the reading and writing of JSON files, which a JSON
 // library does (Qt's, in the toolkit). The core builds the documents it saves and checks

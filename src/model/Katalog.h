@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question catalogue: pages, questions, options and their plain codes, and
 // every caption of the start page and the questionnaire pages.

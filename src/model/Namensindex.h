@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An index from control names to values, built once from the program's tables and then
 // only read. The names are short ASCII words ("optjaFrage12"), looked up many times per

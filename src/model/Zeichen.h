@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts are held as UTF-8 in std::string. Whatever counts or cuts text by characters
 // goes through these helpers, so that an umlaut counts as one character.

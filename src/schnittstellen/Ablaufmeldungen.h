@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The titles of the message boxes, and the messages of the page flow: an open question,
 // exceeded limits without a cause, and the question before cancelling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing as the dialogue sees it, beside the toolkit:
 // - `Drucker`, the printer the print page prints to: print an item (a text that ends its

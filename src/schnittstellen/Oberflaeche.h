@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowing toolkit as the dialogue logic sees it: pages that are created (raising
 // their load event), shown, hidden and destroyed; option buttons that the program

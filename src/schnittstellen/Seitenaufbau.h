@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each page consists of: its caption and its controls with their names, kinds,
 // captions and fonts, which labels are result texts, and how the questions of a page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The short German label of an answer, as the summary shows it.
 // Each operation has its own fallback for codes it does not list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary text of the summary page: all 39 questions with the labels of their answers,
 // and the same text as rows, so that a toolkit can set numbers, questions and answers in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving a back end as a user would, for tests and the scenario runner: clicks and
 // window closes as the user makes them, and message boxes answered as they come up.

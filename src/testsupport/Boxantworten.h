@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the message boxes as a user would: an OK box is acknowledged; a Yes/No box
 // takes the first queued reply, or its default button Yes when none is queued. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds a control of a page by its name, through an index of every page's make-up that
 // is built once.

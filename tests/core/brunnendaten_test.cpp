@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The well's fields: ISO dates and their display, the line shown on the summary and
 // evaluation pages, and the proposed file name.
 

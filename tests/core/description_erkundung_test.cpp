@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections on strata and drilling, the TV inspection and the geophysical logging.
 
 #include <gtest/gtest.h>

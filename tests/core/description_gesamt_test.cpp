@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole description: eight sections joined in order, compared with expected files.
 
 #include <gtest/gtest.h>

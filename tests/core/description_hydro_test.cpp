@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections on pumping tests and yield, and on hydrochemistry.
 
 #include <gtest/gtest.h>

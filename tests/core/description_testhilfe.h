@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The section tables of the description tests: rows of answers changed from the
 // unremarkable well and the expected section text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections on the casing and on the findings in the borehole.
 
 #include <gtest/gtest.h>

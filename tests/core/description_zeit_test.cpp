@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section on the changes over time.
 
 #include <gtest/gtest.h>

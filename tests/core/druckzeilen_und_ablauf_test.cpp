@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting the result texts into print lines, and the whole print sequence of the print
 // page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The assignment of entry rules to option buttons: every option of the catalogue has a
 // rule, and the options with a rule of their own act by it rather than by their
 // question's.

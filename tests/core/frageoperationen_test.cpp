@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer operations shared by the entry rules, the description and the measures.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue: names, codes and the texts that other parts rely on; the character
 // helpers that count and cut its UTF-8 texts by characters.
 

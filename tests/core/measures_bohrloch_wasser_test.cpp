@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slots 7 to 13: turbidity, pitting, collapse, sanding, geophysics, surface influences
 // and hydrochemistry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slots 4 and 5: yield decline, silting of the well bottom, casing seat not judgeable.
 
 #include <gtest/gtest.h>

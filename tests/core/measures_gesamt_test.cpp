@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole measures texts compared with expected files.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slot 14, joints and bedding joints with the closing separator, and slot 15, caverns.
 // The casing stays without findings unless a row says otherwise.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the measures: slots 1 to 3 (investigation gaps) and the final assembly.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slot 14, casing part: sand, cavern at the casing foot, flow behind the casing, seating.
 // Joints and bedding joints stay without findings here, so slot 14 ends with the closing
 // separator whenever it is not empty.

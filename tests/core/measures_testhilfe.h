@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answer sets and slot checks for the measures tests: the unremarkable well changed answer
 // by answer, and a comparison of the slots a block fills.

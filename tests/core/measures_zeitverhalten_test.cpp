@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slots 16, 17, 6 and 18: time behaviour of the ageing and the stability verdict.
 
 #include <gtest/gtest.h>

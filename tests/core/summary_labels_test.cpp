@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer labels: every operation over every code 0 to 9, fallbacks included.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary text: whole texts of complete surveys against expected files, and the
 // shape of the eight blocks.
 

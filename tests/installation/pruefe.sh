@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the installed files, the Debian package and the start without a display;
 # called by ctest (tests/installation/CMakeLists.txt), one check per first argument.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrangement of every page at common screen sizes and scale factors: no caption is
 // cut, a page whose content is taller than the window scrolls, the result texts stand in
 // columns of readable width; and the result texts as a user and assistive technology

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line without a display: --help and --version, and the report as PDF with
 // its exit codes. The PDF holds what "Als PDF speichern…" prints for the same survey.
 

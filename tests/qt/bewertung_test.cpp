@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The well's fields, saving and opening in the program as it is put together, on the real
 // widgets: the fields typed on the start page travel with the survey, are shown on the
 // summary and evaluation pages and go with "Ja" to cancelling; Ctrl+S asks for a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product's print system on real widgets: PDF files (content, plain text, the save
 // dialog, safe writing on a full file system) and print jobs on a print service of the
 // test's own (paper, refusals, a queue that holds its jobs, no printer, a service that is

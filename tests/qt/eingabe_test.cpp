@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's input on the real widgets: only the front page acts on it, and the
 // keyboard alone reaches everything (keys, focus, focus shown).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget tests need one QApplication for the whole run (offscreen platform unless
 // another one is set), with the German translation the program installs.
 

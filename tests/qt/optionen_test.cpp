@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option buttons: every way of choosing raises exactly one click, the program's
 // unchoosing raises none, and the frames never affect each other. Keys and the
 // accessible actions: eingabe_test.cpp and zugang_test.cpp.

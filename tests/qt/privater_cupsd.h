@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print service of the test's own: a cupsd with its configuration, spool and unix
 // socket in a temporary folder, CUPS_SERVER pointing there, and one queue "Pruefdrucker"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program `quellwart` run as a process of its own, and the survey files the tests
 // give it.

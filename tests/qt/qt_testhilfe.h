@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A receiver that records the events of the pages, with hooks to act inside them, and
 // the whole program on the real widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fast input on the real widgets: keys and clicks that the window system has queued
 // before the program handles the first of them. A key that opens a message box leaves
 // exactly that box; the key after it never reaches the page behind the box. A page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages as windows: creation with its load event, controls named as in the catalogue,
 // captions kept exactly, the window-close control, discarding from inside a page's own
 // handlers, and the message boxes.

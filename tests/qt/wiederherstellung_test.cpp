@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery after a crash: a program killed mid-survey leaves its recovery file, and the
 // next start offers and restores it; two programs at once each keep a file of their own
 // and never offer one another's; a state folder that cannot be written (a read-only

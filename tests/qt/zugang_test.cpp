@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology and the keyboard meet, through QAccessible on the real
 // widgets: the accessible actions of the options choose exactly as a mouse click does,
 // every option is named by its caption and stands in the frame named by its question,

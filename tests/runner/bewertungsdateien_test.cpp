@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Survey files through the runner's save and open steps, on both back ends: random
 // states, every code of every question, round-trip through a file written by the test,
 // saved by the program and opened again; hostile files are refused with a message that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario runner and what it is given: files it cannot read, text that is not
 // UTF-8, lines that are no step, comments and line ends. Every case runs on both back
 // ends, which must answer alike: exit status 2 and one message naming the file (and

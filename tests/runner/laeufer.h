@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the scenario runner as a program, on the back end given as the test's parameter,
 // in a folder of its own that the test removes afterwards.

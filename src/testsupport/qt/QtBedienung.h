@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the Qt toolkit as a user would: clicks and window closes go through the real
 // widgets, each delivered as an event as a user's is; message boxes are built for real

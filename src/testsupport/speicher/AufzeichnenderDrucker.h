@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printer that records what it is given, in order, for tests and the scenario runner,
 // and passes every operation on to `weiter` where one is set (the print flow).

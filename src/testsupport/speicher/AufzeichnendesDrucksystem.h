@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print system that records what it is given, for tests and the scenario runner. By
 // default every document prints and every PDF file is saved; the file choice gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit in memory: pages and controls as plain data, message boxes answered by a
 // Boxbeantworter (or with their default button when there is none). Used by the tests

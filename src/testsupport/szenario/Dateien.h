@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the scenario files: each file named ("-" is standard input) is opened, checked
 // to be one the runner can read to its end, and its steps read.

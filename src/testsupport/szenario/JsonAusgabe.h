@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runner's output: texts as JSON strings, and the buffer that collects the events of
 // one scenario and hands them to the stream in large pieces.

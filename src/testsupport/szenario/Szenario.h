@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scenario runner: plays written user actions against the program and prints, as
 // JSON Lines, everything the user is told plus the program's state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrangers of the pages, one for each kind of page: where the controls of a page
 // stand. Every page but the print page keeps its content at a readable width, centred on

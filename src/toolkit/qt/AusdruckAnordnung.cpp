@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print page: a white sheet with its labels at fixed places, as large as its labels.
 
 #include <QLabel>

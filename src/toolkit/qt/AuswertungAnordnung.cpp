@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation page: the well's line, heading, the result text and the buttons in one
 // column of the text's reading measure, centred.
 

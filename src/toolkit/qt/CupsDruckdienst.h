@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's print service (CUPS) as the product's printer uses it: whether a default
 // printer is there, its default paper and printable area, handing it a PDF file as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the print module offers: the only code of the program that calls into the
 // system's print service (CUPS). The module is a shared library of its own that links the

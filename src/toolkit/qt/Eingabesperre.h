@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While one of the program's handlers runs (a message box is open, a print or a PDF file
 // is being written, a file dialog is open), the user's input reaches no page: keys,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The long result texts of the summary and evaluation pages: a read-only text widget
 // set for reading (a reading size above the dialog font, a measure of at most about 80

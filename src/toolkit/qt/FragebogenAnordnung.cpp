@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questionnaires: their frames one below the other or in columns side by side, each
 // frame's label with its options in the form the question asks for, and the buttons
 // under them, in one column of readable width that scrolls where the window is too low.

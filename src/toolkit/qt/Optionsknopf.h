@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An option button of a question frame: a radio button whose clicks (mouse, Space, a
 // click on its caption, the press and toggle actions of assistive technology) are

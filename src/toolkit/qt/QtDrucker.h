@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print system of the product. Documents are rendered with Qt into PDF, in the
 // default font, inside a page frame: margins of at least 15 mm, or the printer's larger

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit of the product on Qt Widgets: every page a maximised top-level window,
 // every question frame an exclusive group of option buttons, modal message boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One page as a top-level window: its controls, built from the page's make-up, arranged
 // as the page asks, with the option buttons of each frame in one exclusive group.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout pieces the pages are arranged with: cells, columns and rows that flow,
 // wrapping labels measured once, and the rows that centre a page's column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start page: the title in its box, author and disclaimer, the two buttons, and the
 // well's fields with "Öffnen…" under them; the whole scrolls where the window is too small.
 

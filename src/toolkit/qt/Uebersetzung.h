@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // German texts for Qt's own dialog buttons ("Ja", "Nein", "OK"), whatever the
 // system's language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary page: heading, the well's line, the result text and the buttons in the
 // text's column, centred.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recovery after a crash. While a survey runs, its state is written after every change,
 // by a thread of its own so that no click waits for the disk (several changes while a

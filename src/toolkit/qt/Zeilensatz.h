@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary's rows as the Qt side sets them: their parts as indices into the text,
 // the columns they stand in at a width, and the wrapping of a question or answer inside

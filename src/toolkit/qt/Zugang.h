@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology sees of a page window, of an option button and of the
 // caption beside it. A page is a window with its caption as its name.

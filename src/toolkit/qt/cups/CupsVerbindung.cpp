@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print module: the program's connection to the system's print service. One
 // connection with a time limit on every wait carries the look-up of the default printer,
 // its paper, every job with its document and the questions about a job's state (those

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON files through Qt's JSON classes: read whole and parsed by QJsonDocument, written
 // through QSaveFile (a temporary file in the target's folder, renamed over the target
