@@ -305,6 +305,16 @@ void MerkeOrdner(const QString& datei) { LetzterOrdner() = QFileInfo(datei).abso
 
 }  // namespace
 
+std::string QtOberflaeche::Gewaehlt(QFileDialog& dialog) {
+    const bool gewaehlt = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    GibTastaturZurueck();
+    if (!gewaehlt)
+        return {};
+    const QString datei = dialog.selectedFiles().constFirst();
+    MerkeOrdner(datei);
+    return datei.toStdString();
+}
+
 std::string QtOberflaeche::DateiZumSpeichern(std::string_view vorschlag) {
     if (waehleDatei)
         return waehleDatei(true, vorschlag);
@@ -315,13 +325,7 @@ std::string QtOberflaeche::DateiZumSpeichern(std::string_view vorschlag) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("quellwart"));
-    const bool gewaehlt = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    GibTastaturZurueck();
-    if (!gewaehlt)
-        return {};
-    const QString datei = dialog.selectedFiles().constFirst();
-    MerkeOrdner(datei);
-    return datei.toStdString();
+    return Gewaehlt(dialog);
 }
 
 std::string QtOberflaeche::DateiZumOeffnen() {
@@ -330,13 +334,7 @@ std::string QtOberflaeche::DateiZumOeffnen() {
     QFileDialog dialog(Vorderstes(), QStringLiteral("Brunnenbewertung öffnen"), Dateiordner(), Dateifilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    const bool gewaehlt = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    GibTastaturZurueck();
-    if (!gewaehlt)
-        return {};
-    const QString datei = dialog.selectedFiles().constFirst();
-    MerkeOrdner(datei);
-    return datei.toStdString();
+    return Gewaehlt(dialog);
 }
 
 void QtOberflaeche::ProgrammBeenden() {

@@ -14,6 +14,8 @@
 class QMessageBox;
 class QWidget;
 
+class QFileDialog;
+
 namespace quellwart {
 
 class QtSeite;
@@ -92,6 +94,8 @@ private:
     // Pages that were transient for this page, now hidden, are so no longer.
     void LoeseVon(QWidget& verborgen);
     void HoleNachVorn();
+    // Runs a survey file dialog: the chosen file, empty when cancelled.
+    std::string Gewaehlt(QFileDialog& dialog);
 
     Ereignisse* empfaenger_ = nullptr;
     std::array<QtSeite*, SeitenAnzahl> seiten_{};
