@@ -19,19 +19,16 @@ void OrdneAuswertungAn(const Anordner& a) {
     auto* ueberschrift = a.Widget(Ueberschrift);
 
     // Every button of the page in the order of the page's make-up, all of one width,
-    // wrapping into two rows where the column is too narrow for one; the two switch
-    // buttons share their place, only one of them is visible. The save buttons stand in
-    // a row of their own below, at its left end.
+    // wrapping into further rows where the column is too narrow for one, the save buttons
+    // last; the two switch buttons share their place, only one of them is visible.
     auto* knoepfe = new Knopffluss(12);
     for (const auto& e : Aufbau(a.Art()).elemente) {
-        if (e.art != Elementart::Knopf || e.ablage)
+        if (e.art != Elementart::Knopf)
             continue;
         auto* knopf = a.Widget(e.name);
         SetzeKnopfhoehe(knopf);
         knoepfe->addWidget(knopf);
     }
-    auto* ablage = a.Ablagezeile(false);
-    ablage->addStretch(1);
 
     auto* spalte = new QVBoxLayout;
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +37,6 @@ void OrdneAuswertungAn(const Anordner& a) {
     FuegeLabel(spalte, ueberschrift);
     spalte->addWidget(ergebnis, 1);
     spalte->addLayout(knoepfe);
-    spalte->addLayout(ablage);
     auto* inhalt = new Textspalte(ergebnis);
     inhalt->setLayout(spalte);
 
