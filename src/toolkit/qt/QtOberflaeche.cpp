@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 
 #include "schnittstellen/Seitenaufbau.h"
 #include "toolkit/qt/Eingabesperre.h"
@@ -250,15 +253,48 @@ QWidget* QtOberflaeche::Vorderstes() const {
     return nullptr;
 }
 
+namespace {
+
+// The style of the message boxes: the application's, only that each standard icon of a
+// box is made once. A style hands out a new icon for every box, and Qt's pixmap cache
+// keeps the picture of each under a key of its own, so that it grew with every box.
+class Boxstil : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap art, const QStyleOption* option, const QWidget* widget) const override {
+        if (option || art < SP_MessageBoxInformation || art > SP_MessageBoxQuestion)
+            return QProxyStyle::standardIcon(art, option, widget);
+        QIcon& symbol = symbole_[static_cast<std::size_t>(art - SP_MessageBoxInformation)];
+        if (symbol.isNull())
+            symbol = QProxyStyle::standardIcon(art, option, widget);
+        return symbol;
+    }
+
+private:
+    mutable std::array<QIcon, 4> symbole_;
+};
+
+QStyle* BoxstilDerAnwendung() {
+    static QPointer<Boxstil> stil;
+    if (!stil) {
+        stil = new Boxstil;
+        stil->setParent(QCoreApplication::instance());  // gone with the application
+    }
+    return stil;
+}
+
+}  // namespace
+
 int QtOberflaeche::ZeigeBox(int symbol, std::string_view text, std::string_view titel, int knoepfe) {
     // No page takes input while the box runs, and none is deleted: the box stands over
     // the front page, its child, which it must not lose while its event loop runs.
     const Eingabesperre sperre;
-    const QPointer<QMessageBox> box = new QMessageBox(static_cast<QMessageBox::Icon>(symbol),
+    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon,
                                                       Q(titel),
                                                       Q(text),
                                                       static_cast<QMessageBox::StandardButtons>(knoepfe),
                                                       Vorderstes());
+    box->setStyle(BoxstilDerAnwendung());
+    box->setIcon(static_cast<QMessageBox::Icon>(symbol));
     box->setTextFormat(Qt::PlainText);
     if (knoepfe & QMessageBox::Yes)
         box->setDefaultButton(QMessageBox::Yes);
