@@ -15,8 +15,6 @@ pakete=(
     qt6-base-private-dev
     libgl-dev
     libgtest-dev
-    # the widget tests: accessibility switched on as a screen reader does (Qt6::GuiPrivate)
-    qt6-base-private-dev
     libcups2-dev
     # the benchmark: clicks as X input events (XTEST)
     libxtst-dev

@@ -70,6 +70,14 @@ void Dialog::Verwerfe(Seite seite) {
         ui_.Zerstoeren(seite);
 }
 
+void Dialog::VerwerfeErhebungsseiten() {
+    for (int p = 1; p <= 8; ++p)
+        Verwerfe(SeiteVonFragebogen(p));
+    Verwerfe(Seite::Auswertung);
+    Verwerfe(Seite::Antwortenuebersicht);
+    Verwerfe(Seite::Ausdruck);
+}
+
 // ---- operations of the entry rules ------------------------------------------------
 
 void Dialog::Abwaehlen(std::string_view option) {
@@ -303,11 +311,7 @@ void Dialog::AuswertungOeffnen() {
 void Dialog::Abbrechen() {
     if (!JaNein(texte::WirklichAbbrechen, texte::TitelFrage))
         return;
-    for (int p = 1; p <= 8; ++p)
-        Verwerfe(SeiteVonFragebogen(p));
-    Verwerfe(Seite::Auswertung);
-    Verwerfe(Seite::Antwortenuebersicht);
-    Verwerfe(Seite::Ausdruck);
+    VerwerfeErhebungsseiten();
     // "alle Daten gelöscht": the well's fields too, and the link to the survey's file.
     erhebung_.brunnen = NeueBrunnendaten(heute ? heute() : std::string());
     StartseiteFuellen();
@@ -392,11 +396,7 @@ bool Dialog::Oeffne(const std::string& pfad) {
 
 void Dialog::Uebernimm(const Bewertungsstand& stand) {
     // Whatever is left of an earlier survey goes, as at a start after cancelling.
-    for (int p = 1; p <= 8; ++p)
-        Verwerfe(SeiteVonFragebogen(p));
-    Verwerfe(Seite::Auswertung);
-    Verwerfe(Seite::Antwortenuebersicht);
-    Verwerfe(Seite::Ausdruck);
+    VerwerfeErhebungsseiten();
     SetzeZurueckFuerStart(erhebung_);
     erhebung_.antworten = stand.antworten;
     erhebung_.brunnen = stand.brunnen;

@@ -54,6 +54,8 @@ public:
     void Zeige(Seite seite);
     void Verberge(Seite seite);
     void Verwerfe(Seite seite);
+    // Every page of a survey: all but the start page.
+    void VerwerfeErhebungsseiten();
     // The page the user sees: among the shown pages the one shown last (the toolkit
     // keeps that order).
     std::optional<Seite> VordersteSeite() const { return ui_.Vorderste(); }
