@@ -310,8 +310,16 @@ void Rein::Drucken() {
         return;
     Zeige(QStringLiteral("frmAusdruck"));
     QWidget* druckseite = seiten_.value(QStringLiteral("frmAusdruck"));
-    if (Frage(QStringLiteral("Kein Drucker vorhanden. Sollen die Ergebnisse als PDF-Datei gespeichert werden?")))
+    if (Frage(QStringLiteral("Kein Drucker vorhanden. Sollen die Ergebnisse als PDF-Datei gespeichert werden?"))) {
         SchreibePdf(druckseite);
+        // As the program, the saved file is told in a box of the same kind.
+        QMessageBox box(QMessageBox::Warning,
+                        QStringLiteral("PDF-Datei"),
+                        QStringLiteral("Die Ergebnisse wurden in der Datei „%1“ gespeichert.").arg(pdfDatei_),
+                        QMessageBox::Ok,
+                        vorderste_);
+        box.exec();
+    }
     Verwerfe(QStringLiteral("frmAusdruck"));
     vorderste_ = seiten_.value(QStringLiteral("frmAuswertung"));
 }
