@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -260,6 +261,38 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         EXPECT_LE(marke->height() - inhalt.height(), 12);
         // A click goes through it to what it marks.
         EXPECT_TRUE(marke->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
+// The ring is drawn where it stands and taken away where it stood, with nothing else of
+// the page drawn for it: after every move of the focus the window shows what a fresh
+// drawing of the page shows, the ring whole on its four sides.
+TEST(Zugang, DieFokusmarkeWandertOhneSpur) {
+    QtOberflaeche ui;
+    ui.Erzeugen(Seite::Fragebogen1);
+    ui.Zeigen(Seite::Fragebogen1);
+    QWidget* fenster = ui.Fenster(Seite::Fragebogen1);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster; }));
+    for (const char* element : {"optjaFrage1", "cmdWeiterForm1", "optneinFrage4", "optjaFrage1"}) {
+        SCOPED_TRACE(element);
+        fenster->findChild<QWidget*>(QString::fromUtf8(element))->setFocus(Qt::TabFocusReason);
+        QTest::qWait(30);
+        const QImage gezeigt =
+            fenster->screen()->grabWindow(fenster->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage frisch = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(gezeigt.size(), frisch.size());
+        EXPECT_TRUE(gezeigt == frisch);
+        auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
+        ASSERT_NE(marke, nullptr);
+        const QRect ring = marke->geometry();
+        ASSERT_FALSE(ring.isEmpty());
+        const QRgb farbe = frisch.pixel(ring.left(), ring.center().y());
+        EXPECT_LT(QColor(farbe).lightnessF(), 0.4);
+        for (const QPoint seite : {QPoint(ring.center().x(), ring.top()),
+                                   QPoint(ring.right(), ring.center().y()),
+                                   QPoint(ring.center().x(), ring.bottom())})
+            EXPECT_EQ(frisch.pixel(seite), farbe);
     }
 }
 
