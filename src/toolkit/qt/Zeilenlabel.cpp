@@ -58,12 +58,14 @@ void Zeilenlabel::SetzeZusammenfassung(const Zusammenfassung& z) {
     const QString text = QString::fromStdString(z.text);
     QLabel::setText(text);
     zeilen_ = QtZeilen(z, text);
+    gesetzt_.breite = -1;
     updateGeometry();
     update();
 }
 
 void Zeilenlabel::setText(const QString& text) {
     zeilen_.clear();
+    gesetzt_.breite = -1;
     QLabel::setText(text);
 }
 
@@ -71,7 +73,7 @@ int Zeilenlabel::heightForWidth(int breite) const {
     if (zeilen_.empty())
         return QLabel::heightForWidth(breite);
     const QMargins rand = contentsMargins();
-    return Satz(breite - rand.left() - rand.right()).hoehe + rand.top() + rand.bottom();
+    return Gesetzte(breite - rand.left() - rand.right()).hoehe + rand.top() + rand.bottom();
 }
 
 QSize Zeilenlabel::sizeHint() const {
@@ -95,7 +97,7 @@ void Zeilenlabel::paintEvent(QPaintEvent* event) {
     QFont fett = font();
     fett.setBold(true);
     const bool pdf = InPdf(maler);
-    for (const auto& stueck : Satz(width() - rand.left() - rand.right()).stuecke) {
+    for (const auto& stueck : Gesetzte(width() - rand.left() - rand.right()).stuecke) {
         const QPointF grundlinie = stueck.grundlinie + QPointF(rand.left(), rand.top());
         if (stueck.fett && pdf) {
             ZeichneFettInPdf(maler, grundlinie, stueck.text, font());
@@ -104,6 +106,16 @@ void Zeilenlabel::paintEvent(QPaintEvent* event) {
         maler.setFont(stueck.fett ? fett : font());
         maler.drawText(grundlinie, stueck.text);
     }
+}
+
+const Zeilenlabel::Gesetzt& Zeilenlabel::Gesetzte(int breite) const {
+    if (gesetzt_.breite != breite || gesetzt_.schrift != font() || gesetzt_.text != text()) {
+        gesetzt_.satz = Satz(breite);
+        gesetzt_.breite = breite;
+        gesetzt_.schrift = font();
+        gesetzt_.text = text();
+    }
+    return gesetzt_.satz;
 }
 
 Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
