@@ -626,6 +626,41 @@ TEST(LangeTexte, ErgebnistexteBietenIhrenTextUnterDemNamenDerUeberschriftAn) {
     EXPECT_EQ(uebersichtZugang->text(QAccessible::Name).toStdString(), uebersicht::Caption);
 }
 
+TEST(Ausdruck, DieGedruckteZusammenfassungWirdNachSchriftUndTextNeuGesetzt) {
+    // The rows are set once for the label's height and its drawing: a new font or a new
+    // summary sets them anew for both, and the label draws what a new one would.
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Ausdruck);
+    auto* label = ui.Fenster(Seite::Ausdruck)->findChild<Zeilenlabel*>(Q(ausdruck::Uebersicht));
+    ASSERT_NE(label, nullptr);
+    const Zusammenfassung lang = ZusammenfassungVon(LangeAntworten()).MitUeberschrift("Antwortenübersicht");
+    Antworten wenige;
+    wenige[ErsteFrage] = 1;
+    const Zusammenfassung kurz = ZusammenfassungVon(wenige).MitUeberschrift("Antwortenübersicht");
+    const int breite = 500;
+    ui.SetzeZusammenfassung(Seite::Ausdruck, ausdruck::Uebersicht, lang);
+    const int hoch = label->heightForWidth(breite);
+    QFont gross = label->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.5);
+    label->setFont(gross);
+    const int gesetztGross = label->heightForWidth(breite);
+    EXPECT_GT(gesetztGross, hoch);
+    ui.SetzeZusammenfassung(Seite::Ausdruck, ausdruck::Uebersicht, kurz);
+    EXPECT_LT(label->heightForWidth(breite), gesetztGross);
+    for (const Zusammenfassung* z : {&kurz, &lang}) {
+        ui.SetzeZusammenfassung(Seite::Ausdruck, ausdruck::Uebersicht, *z);
+        label->resize(breite, label->heightForWidth(breite));
+        Zeilenlabel neu;
+        neu.setFont(label->font());
+        neu.setPalette(label->palette());
+        neu.SetzeZusammenfassung(*z);
+        neu.resize(label->size());
+        EXPECT_EQ(label->grab().toImage(), neu.grab().toImage());
+    }
+}
+
 TEST(Ausdruck, DasDruckblattEnthaeltDieGanzeZusammenfassung) {
     // The image of the print page is printed before the page is shown: the window is
     // as large as its labels, and the summary label as tall as its text.

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -261,6 +262,51 @@ TEST(Zugang, DieFokusmarkeUmrandetDasFokussierteElementOderDieBeschriftungDerOpt
         // A click goes through it to what it marks.
         EXPECT_TRUE(marke->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
+}
+
+// The ring is drawn where it stands and taken away where it stood, with nothing else of
+// the page drawn for it: after every move of the focus the window shows what a fresh
+// drawing of the page shows, the ring whole on its four sides. Options, buttons and the
+// long texts, whose fields the ring meets at their edge.
+TEST(Zugang, DieFokusmarkeWandertOhneSpur) {
+    QTemporaryDir einstellungen;
+    ASSERT_TRUE(einstellungen.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    testhilfe::Programm programm;
+    const auto Wandere = [](QWidget* fenster, std::initializer_list<std::string_view> elemente) {
+        ASSERT_NE(fenster, nullptr);
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster; }));
+        for (const std::string_view element : elemente) {
+            SCOPED_TRACE(element);
+            fenster->findChild<QWidget*>(Q(element))->setFocus(Qt::TabFocusReason);
+            QTest::qWait(30);
+            const QImage gezeigt =
+                fenster->screen()->grabWindow(fenster->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage frisch = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(gezeigt.size(), frisch.size());
+            EXPECT_TRUE(gezeigt == frisch);
+            auto* marke = fenster->findChild<QWidget*>(QStringLiteral("Fokusmarke"));
+            ASSERT_NE(marke, nullptr);
+            const QRect ring = marke->geometry();
+            ASSERT_FALSE(ring.isEmpty());
+            const QRgb farbe = frisch.pixel(ring.left(), ring.center().y());
+            EXPECT_LT(QColor(farbe).lightnessF(), 0.4);
+            for (const QPoint seite : {QPoint(ring.center().x(), ring.top()),
+                                       QPoint(ring.right(), ring.center().y()),
+                                       QPoint(ring.center().x(), ring.bottom())})
+                EXPECT_EQ(frisch.pixel(seite), farbe);
+        }
+    };
+    programm.BeantworteBis(8);
+    const auto& optionen = Frage(FragebogenDaten(8).ersteFrage).optionen;
+    Wandere(programm.ui.Fenster(Seite::Fragebogen8),
+            {optionen[0].name, "cmdAuswertungForm8", optionen[1].name, optionen[0].name});
+    programm.Klicke(Seite::Fragebogen8, "cmdAuswertungForm8");
+    Wandere(programm.ui.Fenster(Seite::Antwortenuebersicht), {uebersicht::TextLabel, uebersicht::Knopf, uebersicht::TextLabel});
+    programm.Klicke(Seite::Antwortenuebersicht, uebersicht::Knopf);
+    Wandere(programm.ui.Fenster(Seite::Auswertung),
+            {auswertung::Ergebnis, auswertung::KnopfBeenden, auswertung::Ergebnis, auswertung::KnopfMassnahmen});
 }
 
 // The evaluation text fills its column: the ring stands at the column's edge, and stays

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print page: a white sheet with its labels at fixed places, as large as its labels.
 
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 
@@ -31,6 +32,11 @@ constexpr int TwipsProPixel = 15;  // at 96 dots per inch
 
 void OrdneAusdruckAn(const Anordner& a) {
     QtSeite& seite = a.seite;
+    // Measured in the font it is printed in: text copied from the PDF reads as plain
+    // letters, so the print draws without ligatures (a font without a shaping pass).
+    QFont schrift = seite.font();
+    schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
+    seite.setFont(schrift);
     // White sheet with the labels at fixed places; it exists to be printed.
     QPalette weiss = seite.palette();
     weiss.setColor(QPalette::Window, Qt::white);

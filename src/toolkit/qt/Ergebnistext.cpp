@@ -512,6 +512,14 @@ int Ergebnistext::SchnittKante() const {
 }
 
 void Ergebnistext::paintEvent(QPaintEvent* event) {
+    // The document's margin holds nothing but the field's base, which the viewport has
+    // filled already: a paint of the margin alone (the focus ring coming or going at the
+    // field's edge) lays out and draws no text.
+    const qreal rand = document()->documentMargin();
+    const QRectF text = QRectF(QPointF(rand, rand), document()->size() - QSizeF(2 * rand, 2 * rand))
+                            .translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    if (!event->region().intersects(text.toAlignedRect()))
+        return;
     QTextEdit::paintEvent(event);
     // A line cut by the bottom edge is left out until it is scrolled into view whole.
     const int kante = SchnittKante();

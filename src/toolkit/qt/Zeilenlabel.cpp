@@ -2,7 +2,10 @@
 #include "toolkit/qt/Zeilenlabel.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +13,41 @@
 namespace quellwart {
 
 using Art = Zusammenfassungszeile::Art;
+
+namespace {
+
+// A bold line drawn into a PDF file: the regular face's letters struck twice, a little
+// apart, each letter moved on by that much, so that they stand about as heavy and as
+// wide as the bold face's on paper. The file then embeds one face instead of two: a
+// face costs as much to embed as everything else on the three documents' pages, the
+// bold letters being few. The text copied from the file reads as before.
+void ZeichneFettInPdf(QPainter& maler, QPointF grundlinie, const QString& text, const QFont& schrift) {
+    const QRawFont grund = QRawFont::fromFont(schrift);
+    const QList<quint32> zeichen = grund.glyphIndexesForString(text);
+    const QList<QPointF> weiten = grund.advancesForGlyphIndexes(zeichen);
+    // The bold face's strokes are about a fifteenth of the size thicker than the regular's.
+    const qreal versatz = grund.pixelSize() / 15.0;
+    QList<QPointF> orte;
+    orte.reserve(zeichen.size());
+    QPointF ort = grundlinie;
+    for (const QPointF& weite : weiten) {
+        orte.push_back(ort);
+        ort += weite + QPointF(versatz, 0);
+    }
+    QGlyphRun lauf;
+    lauf.setRawFont(grund);
+    lauf.setGlyphIndexes(zeichen);
+    lauf.setPositions(orte);
+    maler.drawGlyphRun(QPointF(0, 0), lauf);
+    maler.drawGlyphRun(QPointF(versatz, 0), lauf);
+}
+
+bool InPdf(const QPainter& maler) {
+    const QPaintEngine* antrieb = maler.paintEngine();
+    return antrieb && antrieb->type() == QPaintEngine::Pdf;
+}
+
+}  // namespace
 
 Zeilenlabel::Zeilenlabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -20,12 +58,14 @@ void Zeilenlabel::SetzeZusammenfassung(const Zusammenfassung& z) {
     const QString text = QString::fromStdString(z.text);
     QLabel::setText(text);
     zeilen_ = QtZeilen(z, text);
+    gesetzt_.breite = -1;
     updateGeometry();
     update();
 }
 
 void Zeilenlabel::setText(const QString& text) {
     zeilen_.clear();
+    gesetzt_.breite = -1;
     QLabel::setText(text);
 }
 
@@ -33,7 +73,7 @@ int Zeilenlabel::heightForWidth(int breite) const {
     if (zeilen_.empty())
         return QLabel::heightForWidth(breite);
     const QMargins rand = contentsMargins();
-    return Satz(breite - rand.left() - rand.right()).hoehe + rand.top() + rand.bottom();
+    return Gesetzte(breite - rand.left() - rand.right()).hoehe + rand.top() + rand.bottom();
 }
 
 QSize Zeilenlabel::sizeHint() const {
@@ -56,10 +96,26 @@ void Zeilenlabel::paintEvent(QPaintEvent* event) {
     const QMargins rand = contentsMargins();
     QFont fett = font();
     fett.setBold(true);
-    for (const auto& stueck : Satz(width() - rand.left() - rand.right()).stuecke) {
+    const bool pdf = InPdf(maler);
+    for (const auto& stueck : Gesetzte(width() - rand.left() - rand.right()).stuecke) {
+        const QPointF grundlinie = stueck.grundlinie + QPointF(rand.left(), rand.top());
+        if (stueck.fett && pdf) {
+            ZeichneFettInPdf(maler, grundlinie, stueck.text, font());
+            continue;
+        }
         maler.setFont(stueck.fett ? fett : font());
-        maler.drawText(stueck.grundlinie + QPointF(rand.left(), rand.top()), stueck.text);
+        maler.drawText(grundlinie, stueck.text);
     }
+}
+
+const Zeilenlabel::Gesetzt& Zeilenlabel::Gesetzte(int breite) const {
+    if (gesetzt_.breite != breite || gesetzt_.schrift != font() || gesetzt_.text != text()) {
+        gesetzt_.satz = Satz(breite);
+        gesetzt_.breite = breite;
+        gesetzt_.schrift = font();
+        gesetzt_.text = text();
+    }
+    return gesetzt_.satz;
 }
 
 Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPointF>
 #include <QString>
@@ -41,7 +42,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The rows as last set, for the width and font they were set in: measured for the
+    // label's height, then drawn.
+    const Gesetzt& Gesetzte(int breite) const;
+
     std::vector<Qtzeile> zeilen_;
+    mutable struct {
+        int breite = -1;
+        QFont schrift;
+        QString text;
+        Gesetzt satz;
+    } gesetzt_;
 };
 
 }  // namespace quellwart

@@ -198,9 +198,11 @@ public:
 private:
     void Passe() {
         QWidget* seite = parentWidget();
+        // The old place is given back first, while the widget still has the old ring's
+        // shape: what lies under the ring is drawn again there and nowhere else.
+        setGeometry(QRect());
         if (!ziel_ || !seite || !ziel_->isVisibleTo(seite) || ziel_->window() != seite) {
             rahmen_ = {};
-            setGeometry(QRect());
             return;
         }
         QWidget* parent = ziel_->parentWidget();
@@ -227,6 +229,10 @@ private:
         for (QWidget* w = parent ? parent->parentWidget() : nullptr; w && w != seite; w = w->parentWidget())
             sichtbar &= aufSeite(w);
         rahmen_ = ring.translated(-sichtbar.topLeft());
+        // The widget is no more than the ring: the control inside it, a long text for
+        // one, is never drawn again because the ring came, went or moved.
+        const int b = Breite();
+        setMask(QRegion(rahmen_) - QRegion(rahmen_.adjusted(b, b, -b, -b)));
         setGeometry(sichtbar);
         raise();
         update();
