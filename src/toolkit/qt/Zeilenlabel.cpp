@@ -2,10 +2,7 @@
 #include "toolkit/qt/Zeilenlabel.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -13,41 +10,6 @@
 namespace quellwart {
 
 using Art = Zusammenfassungszeile::Art;
-
-namespace {
-
-// A bold line drawn into a PDF file: the regular face's letters struck twice, a little
-// apart, each letter moved on by that much, so that they stand about as heavy and as
-// wide as the bold face's on paper. The file then embeds one face instead of two: a
-// face costs as much to embed as everything else on the three documents' pages, the
-// bold letters being few. The text copied from the file reads as before.
-void ZeichneFettInPdf(QPainter& maler, QPointF grundlinie, const QString& text, const QFont& schrift) {
-    const QRawFont grund = QRawFont::fromFont(schrift);
-    const QList<quint32> zeichen = grund.glyphIndexesForString(text);
-    const QList<QPointF> weiten = grund.advancesForGlyphIndexes(zeichen);
-    // The bold face's strokes are about a fifteenth of the size thicker than the regular's.
-    const qreal versatz = grund.pixelSize() / 15.0;
-    QList<QPointF> orte;
-    orte.reserve(zeichen.size());
-    QPointF ort = grundlinie;
-    for (const QPointF& weite : weiten) {
-        orte.push_back(ort);
-        ort += weite + QPointF(versatz, 0);
-    }
-    QGlyphRun lauf;
-    lauf.setRawFont(grund);
-    lauf.setGlyphIndexes(zeichen);
-    lauf.setPositions(orte);
-    maler.drawGlyphRun(QPointF(0, 0), lauf);
-    maler.drawGlyphRun(QPointF(versatz, 0), lauf);
-}
-
-bool InPdf(const QPainter& maler) {
-    const QPaintEngine* antrieb = maler.paintEngine();
-    return antrieb && antrieb->type() == QPaintEngine::Pdf;
-}
-
-}  // namespace
 
 Zeilenlabel::Zeilenlabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -96,15 +58,9 @@ void Zeilenlabel::paintEvent(QPaintEvent* event) {
     const QMargins rand = contentsMargins();
     QFont fett = font();
     fett.setBold(true);
-    const bool pdf = InPdf(maler);
     for (const auto& stueck : Gesetzte(width() - rand.left() - rand.right()).stuecke) {
-        const QPointF grundlinie = stueck.grundlinie + QPointF(rand.left(), rand.top());
-        if (stueck.fett && pdf) {
-            ZeichneFettInPdf(maler, grundlinie, stueck.text, font());
-            continue;
-        }
         maler.setFont(stueck.fett ? fett : font());
-        maler.drawText(grundlinie, stueck.text);
+        maler.drawText(stueck.grundlinie + QPointF(rand.left(), rand.top()), stueck.text);
     }
 }
 
