@@ -310,6 +310,10 @@ void Rein::Drucken() {
         return;
     Zeige(QStringLiteral("frmAusdruck"));
     QWidget* druckseite = seiten_.value(QStringLiteral("frmAusdruck"));
+    // The print system is asked for its default printer, as the program asks before it
+    // can say that there is none.
+    if (druckerfrage_)
+        druckerfrage_();
     if (Frage(QStringLiteral("Kein Drucker vorhanden. Sollen die Ergebnisse als PDF-Datei gespeichert werden?"))) {
         SchreibePdf(druckseite);
         // As the program, the saved file is told in a box of the same kind.

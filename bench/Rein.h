@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include "Programm.h"
 #include "Vorlage.h"
 
@@ -23,6 +25,9 @@ public:
     QString Name() const override { return QStringLiteral("bare Qt"); }
     void Starten() override { Zeige(QStringLiteral("frmStart")); }
     QWidget* Fenster(const QString& seite) const override;
+    // Asks the print system for its default printer before the print question (the
+    // start-up binary, which never prints, links no print support).
+    void SetzeDruckerfrage(std::function<void()> frage) { druckerfrage_ = std::move(frage); }
 
 private:
     QWidget* Benutze(const QString& seite);
@@ -41,6 +46,7 @@ private:
     QString pdfDatei_;
     QMap<QString, QPointer<QWidget>> seiten_;
     QPointer<QWidget> vorderste_;
+    std::function<void()> druckerfrage_;
 };
 
 }  // namespace bench

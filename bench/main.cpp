@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -73,10 +74,21 @@ bool NimmAuf(Beobachter& beobachter, Ablauf& ablauf, Produkt& produkt, const QSt
     return vorlagen.seiten.contains(QStringLiteral("frmStart"));
 }
 
+// The bare program of the timed runs: before it offers a PDF file for want of a printer,
+// it asks Qt's print support for the default printer, as a bare Qt program must.
+std::unique_ptr<Rein> ErzeugeRein(const Vorlagen& vorlagen, const QString& pdf) {
+    auto rein = std::make_unique<Rein>(vorlagen, pdf);
+    rein->SetzeDruckerfrage([] {
+        if (!QPrinterInfo::defaultPrinterName().isEmpty())
+            std::fprintf(stderr, "the bare side found a printer, though the print service points nowhere\n");
+    });
+    return rein;
+}
+
 std::unique_ptr<Programm> Erzeuge(const QString& welches, const Vorlagen& vorlagen, const QString& pdf) {
     if (welches == QLatin1String("produkt"))
         return std::make_unique<Produkt>(pdf);
-    return std::make_unique<Rein>(vorlagen, pdf);
+    return ErzeugeRein(vorlagen, pdf);
 }
 
 // ---- child processes -------------------------------------------------------------------
@@ -124,7 +136,8 @@ int KindUmlauf(int umlaeufe, const Vorlagen& vorlagen, const QString& ordner) {
     const QString pdfP = ordner + QStringLiteral("/kind-produkt.pdf");
     const QString pdfR = ordner + QStringLiteral("/kind-rein.pdf");
     Produkt produkt(pdfP);
-    Rein rein(vorlagen, pdfR);
+    auto reinZeiger = ErzeugeRein(vorlagen, pdfR);
+    Rein& rein = *reinZeiger;
     produkt.Starten();
     rein.Starten();
     Leeren();
@@ -431,7 +444,8 @@ int Hauptlauf(const QStringList& args) {
         nurStart.seiten[QStringLiteral("frmStart")] = vorlagen.seiten.value(QStringLiteral("frmStart"));
         nurStart.Speichern(startvorlage);
 
-        Rein rein(vorlagen, pdfR);
+        auto reinZeiger = ErzeugeRein(vorlagen, pdfR);
+        Rein& rein = *reinZeiger;
         rein.Starten();
         Leeren();
         QMap<QString, double> p, r;
