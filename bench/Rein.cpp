@@ -3,11 +3,13 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -196,12 +198,25 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
             }
             seite->wartendeTexte.append({text, Zeilenumbrueche(e.text)});
             w = text;
+        } else if (e.art == Bedienelement::Art::Eingabe) {
+            auto* feld = new QLineEdit(e.text);
+            spalte->addWidget(feld);
+            w = feld;
+        } else if (e.art == Bedienelement::Art::Datum) {
+            auto* feld = new QDateEdit(QDate::currentDate());
+            feld->setCalendarPopup(true);
+            feld->setDisplayFormat(e.text);
+            spalte->addWidget(feld);
+            w = feld;
         } else {
             auto* label = new QLabel(e.text);
             label->setWordWrap(true);
             spalte->addWidget(label);
             w = label;
         }
+        // The program's font where the program gives the control one of its own.
+        if (QFont schrift; !e.schrift.isEmpty() && schrift.fromString(e.schrift))
+            w->setFont(schrift);
         w->setObjectName(e.name);
         if (!e.sichtbar)
             w->hide();

@@ -2,12 +2,15 @@
 #include "Vorlage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -59,12 +62,22 @@ Seitenvorlage LiesSeite(QWidget* fenster) {
             e.art = Bedienelement::Art::Knopf;
         else if (qobject_cast<QLabel*>(kind))
             e.art = Bedienelement::Art::Label;
+        else if (qobject_cast<QLineEdit*>(kind) && !qobject_cast<QAbstractSpinBox*>(kind->parentWidget()))
+            e.art = Bedienelement::Art::Eingabe;
+        else if (qobject_cast<QDateEdit*>(kind))
+            e.art = Bedienelement::Art::Datum;
         else if (name.startsWith(QLatin1String("lbl")))
             e.art = Bedienelement::Art::Langtext;  // a text shown by another kind of widget
         else
             continue;  // frames, lines, layout helpers
         e.name = name;
         e.text = LesbarerText(kind);
+        if (auto* feld = qobject_cast<QLineEdit*>(kind))
+            e.text = feld->text();
+        if (auto* datum = qobject_cast<QDateEdit*>(kind))
+            e.text = datum->displayFormat();
+        if (kind->font() != QApplication::font())
+            e.schrift = kind->font().toString();
         e.frage = FrageAus(name);
         e.sichtbar = kind->isVisibleTo(fenster);
         e.breite = Breite(kind);
@@ -121,7 +134,8 @@ bool Vorlagen::Speichern(const QString& datei) const {
                                         {QStringLiteral("sichtbar"), e.sichtbar},
                                         {QStringLiteral("breite"), e.breite},
                                         {QStringLiteral("rand"), e.rand},
-                                        {QStringLiteral("ohneFormung"), e.ohneFormung}});
+                                        {QStringLiteral("ohneFormung"), e.ohneFormung},
+                                        {QStringLiteral("schrift"), e.schrift}});
         QJsonObject rahmentitel;
         for (auto it = s.rahmentitel.cbegin(); it != s.rahmentitel.cend(); ++it)
             rahmentitel[QString::number(it.key())] = it.value();
@@ -164,7 +178,8 @@ bool Vorlagen::Laden(const QString& datei) {
                                         eo[QStringLiteral("sichtbar")].toBool(),
                                         eo[QStringLiteral("breite")].toInt(),
                                         eo[QStringLiteral("rand")].toDouble(-1),
-                                        eo[QStringLiteral("ohneFormung")].toBool()};
+                                        eo[QStringLiteral("ohneFormung")].toBool(),
+                                        eo[QStringLiteral("schrift")].toString()};
         }
         seiten[s.name] = s;
     }

@@ -2,7 +2,7 @@
 #pragma once
 // What the bare reference pages are built from: the controls of each page of the
 // program as a user meets them (object name, kind, accessible text, question number,
-// visibility), read from the program's windows while one survey runs, so that the bare
+// visibility, font), read from the program's windows while one survey runs, so that the bare
 // pages carry the same texts, the same questions and the same number of controls.
 
 #include <QList>
@@ -14,7 +14,9 @@ class QWidget;
 namespace bench {
 
 struct Bedienelement {
-    enum class Art { Label, Knopf, Option, Langtext } art;
+    // A text field (Eingabe) shows its text; a date field (Datum) holds its display
+    // format in `text`.
+    enum class Art { Label, Knopf, Option, Langtext, Eingabe, Datum } art;
     QString name;
     QString text;
     int frage = 0;  // from a name ending in "Frage<N>"; 0 elsewhere
@@ -25,6 +27,8 @@ struct Bedienelement {
     int breite = 0;
     double rand = -1;
     bool ohneFormung = false;
+    // The widget's font where it is not the application's (QFont::toString); empty else.
+    QString schrift;
 };
 
 struct Seitenvorlage {
