@@ -40,12 +40,16 @@ namespace {
 // The face the headings ask for; where it is missing, the nearest sans-serif face.
 constexpr const char* UeberschriftFamilie = "MS Sans Serif";
 
+// The title and the large texts keep the page's own face, which is there (the page's
+// texts are drawn in it); only its size and weight change. They keep its style hint too:
+// Qt looks up the faces for missing characters once per face and hint, and a hint of
+// their own would cost a start-up a second lookup for the same face.
 QFont Schriftart(Schrift schrift, QFont basis) {
-    basis.setStyleHint(QFont::SansSerif);
     switch (schrift) {
     case Schrift::Standard:
         break;
     case Schrift::Ueberschrift:
+        basis.setStyleHint(QFont::SansSerif);
         basis.setFamilies({QString::fromLatin1(UeberschriftFamilie)});
         basis.setPointSizeF(13.5);
         basis.setBold(true);
@@ -628,14 +632,15 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!wiederhergestellt_.hasExpired())
         QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
+    // The title box of the start page is about a quarter of the page high; set before
+    // the content goes into its area, so that the first layout of the content is its last.
+    if (seite_ == Seite::Start)
+        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
     if (wartenderInhalt_) {
         // At the area's width at once, not first at the content's own size hint.
         wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
         rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
     }
-    // The title box of the start page is about a quarter of the page high.
-    if (seite_ == Seite::Start)
-        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
 }
 
 }  // namespace quellwart
