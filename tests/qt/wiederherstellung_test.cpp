@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery after a crash: a program killed mid-survey leaves its recovery file, and the
 // next start offers and restores it; two programs at once each keep a file of their own
-// and never offer one another's; a state folder that cannot be written (a read-only
-// mount, unwritable for root too) turns recovery off with one message, and the program
-// works as before.
+// and never offer one another's; the lock a program killed before its survey changed
+// leaves is removed by the next start; a state folder that cannot be written (a
+// read-only mount, unwritable for root too) turns recovery off with one message, and the
+// program works as before.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -176,6 +177,45 @@ TEST_F(Wiederherstellen, ZweiProgrammeZugleichHabenJeEineDateiUndNeinLoeschtDieA
     }
     EXPECT_EQ(Dateien(zustand + "/quellwart"), QStringList{b.Datei()});
     EXPECT_EQ(Antworten(b.Datei()), Liste(VollstaendigeAntworten));
+}
+
+// The lock files in the state folder.
+QStringList Locks(const QString& ordner) {
+    QStringList namen;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList({"*.quellwart.lock"}, QDir::Files))
+        namen.append(f.fileName());
+    return namen;
+}
+
+TEST_F(Wiederherstellen, DerLockEinesGetoetetenProgrammsOhneBewertungVerschwindetDerEinesLaufendenBleibt) {
+    // Two programs on their start page, each with its lock and no survey file; one is killed.
+    QProcess getoetet, laufend;
+    for (QProcess* p : {&getoetet, &laufend}) {
+        QProcessEnvironment umgebung = OhneAnzeige();
+        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+        umgebung.insert("XDG_STATE_HOME", zustand);
+        p->setProcessEnvironment(umgebung);
+        p->start(QStringLiteral(QUELLWART_PROGRAMM_BIN), {});
+        ASSERT_TRUE(p->waitForStarted());
+        const QString pid = QString::number(p->processId());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Locks(zustand + "/quellwart").filter("-" + pid + ".quellwart.lock").size() == 1; }, 20000));
+    }
+    const QString vonLaufend = Locks(zustand + "/quellwart").filter(QString("-%1.").arg(laufend.processId())).value(0);
+    getoetet.kill();
+    getoetet.waitForFinished();
+    {
+        Start start({});
+        EXPECT_TRUE(start.boxen.gesehen.empty()) << start.boxen.Alle();
+        const QString eigener = QFileInfo(start.programm.Sicherung()->Datei()).fileName() + ".lock";
+        QStringList erwartet{vonLaufend, eigener};
+        erwartet.sort();
+        QStringList locks = Locks(zustand + "/quellwart");
+        locks.sort();
+        EXPECT_EQ(locks.join(' ').toStdString(), erwartet.join(' ').toStdString());
+    }
+    laufend.kill();
+    laufend.waitForFinished();
 }
 
 // Set up by the test below: the state folder on a read-only mount.

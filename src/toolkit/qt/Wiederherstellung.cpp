@@ -83,13 +83,33 @@ void Wiederherstellung::Abschalten(const QString& grund) {
 std::optional<Wiederherstellung::Angebot> Wiederherstellung::Angebotene() {
     if (!lock_)
         return std::nullopt;
-    const QDir ordner(ordner_);
-    const QFileInfoList dateien =
-        ordner.entryInfoList({QStringLiteral("*") + QLatin1String(Endung)}, QDir::Files | QDir::Hidden, QDir::Time);
+    // The folder read once, without name filters (each would be a regular expression to
+    // build) and unsorted: only the survey files are sorted, newest first.
+    const QString endung = QLatin1String(Endung);
+    const QString lockEndung = endung + QStringLiteral(".lock");
+    const QString eigene = QFileInfo(datei_).absoluteFilePath();
+    QFileInfoList dateien, locks;
+    for (const QFileInfo& info : QDir(ordner_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        if (info.fileName().endsWith(endung) && info.absoluteFilePath() != eigene)
+            dateien.append(info);
+        else if (info.fileName().endsWith(lockEndung))
+            locks.append(info);
+    }
+    std::sort(dateien.begin(), dateien.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime zeitA = a.lastModified(), zeitB = b.lastModified();
+        return zeitA != zeitB ? zeitA > zeitB : a.fileName() < b.fileName();
+    });
+    // A lock without its survey file is left by a program that was killed or crashed
+    // before its survey changed: once that program no longer runs, the lock is removed,
+    // so that the folder does not fill with them.
+    for (const QFileInfo& info : std::as_const(locks)) {
+        QString datei = info.absoluteFilePath();
+        datei.chop(lockEndung.size() - endung.size());
+        if (datei != eigene && !QFileInfo::exists(datei))
+            Lock(datei)->tryLock(0);  // taken only when stale; given up, and so removed, at once
+    }
     for (const QFileInfo& info : dateien) {  // newest first
         const QString datei = info.absoluteFilePath();
-        if (datei == QFileInfo(datei_).absoluteFilePath())
-            continue;
         auto lock = Lock(datei);
         if (!lock->tryLock(0))
             continue;  // its program still runs

@@ -8,7 +8,9 @@
 // ~/.local/state/quellwart/). Each running program has a file of its own, guarded by a
 // lock file (QLockFile) that names the program's process: a file whose lock is held by a
 // running program is never touched by another. The end of the survey removes the file;
-// a crash, a kill or a power cut leave it, and the next start offers it.
+// a crash, a kill or a power cut leave it, and the next start offers it. A lock left
+// without a file (its program killed before its survey changed) is removed by the next
+// start.
 
 #include <QDateTime>
 #include <QLockFile>
