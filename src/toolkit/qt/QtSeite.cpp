@@ -632,15 +632,14 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!wiederhergestellt_.hasExpired())
         QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
-    // The title box of the start page is about a quarter of the page high; set before
-    // the content goes into its area, so that the first layout of the content is its last.
-    if (seite_ == Seite::Start)
-        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
     if (wartenderInhalt_) {
         // At the area's width at once, not first at the content's own size hint.
         wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
         rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
     }
+    // The title box of the start page is about a quarter of the page high.
+    if (seite_ == Seite::Start)
+        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
 }
 
 }  // namespace quellwart
