@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -40,6 +41,20 @@ namespace {
 // The face the headings ask for; where it is missing, the nearest sans-serif face.
 constexpr const char* UeberschriftFamilie = "MS Sans Serif";
 
+// The headings' face as a font asks for it. Where the face is missing, Qt would look for
+// the nearest sans-serif face through the system's font configuration (a lookup of all
+// faces, on the first heading of a start-up); its own name for that face, "Sans Serif",
+// is what the configuration answers to that at once.
+void SetzeUeberschriftFamilie(QFont& schrift) {
+    static const bool vorhanden = QFontDatabase::hasFamily(QString::fromLatin1(UeberschriftFamilie));
+    if (vorhanden) {
+        schrift.setStyleHint(QFont::SansSerif);
+        schrift.setFamilies({QString::fromLatin1(UeberschriftFamilie)});
+    } else {
+        schrift.setFamilies({QStringLiteral("Sans Serif")});
+    }
+}
+
 // The title and the large texts keep the page's own face, which is there (the page's
 // texts are drawn in it); only its size and weight change. They keep its style hint too:
 // Qt looks up the faces for missing characters once per face and hint, and a hint of
@@ -49,8 +64,7 @@ QFont Schriftart(Schrift schrift, QFont basis) {
     case Schrift::Standard:
         break;
     case Schrift::Ueberschrift:
-        basis.setStyleHint(QFont::SansSerif);
-        basis.setFamilies({QString::fromLatin1(UeberschriftFamilie)});
+        SetzeUeberschriftFamilie(basis);
         basis.setPointSizeF(13.5);
         basis.setBold(true);
         break;
