@@ -79,6 +79,28 @@ QFont Schriftart(Schrift schrift, QFont basis) {
     return basis;
 }
 
+// A scroll area that takes its content once it has its own size: its viewport has been
+// laid out then, so that the content is laid out at the width it keeps. Given earlier
+// (when the page has its size, but the area and its viewport not yet theirs), it would
+// be laid out at the viewport's first, default width, and again with and without a
+// scroll bar, for nothing.
+class Rollflaeche : public QScrollArea {
+public:
+    explicit Rollflaeche(QWidget* inhalt) : wartend_(inhalt) { inhalt->setParent(viewport()); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        if (wartend_) {
+            wartend_->resize(viewport()->width(), wartend_->height());
+            setWidget(std::exchange(wartend_, nullptr));
+        }
+        QScrollArea::resizeEvent(event);
+    }
+
+private:
+    QWidget* wartend_;
+};
+
 // A date field shows its earliest date as "kein Datum": an empty date.
 const QDate KeinDatum(100, 1, 1);
 
@@ -628,17 +650,12 @@ void QtSeite::OrdneAn() {
 }
 
 QScrollArea* QtSeite::Rollbereich(QWidget* inhalt, int maxBreite) {
-    auto* bereich = new QScrollArea;
+    inhalt->setMaximumWidth(maxBreite);
+    auto* bereich = new Rollflaeche(inhalt);
     bereich->setFrameShape(QFrame::NoFrame);
     bereich->setWidgetResizable(true);
     bereich->setFocusPolicy(Qt::NoFocus);
     bereich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    inhalt->setMaximumWidth(maxBreite);
-    // The content goes into the area when the page has its size (resizeEvent): given
-    // earlier, the area would lay it out at its own first, tiny width for nothing.
-    inhalt->setParent(bereich->viewport());
-    rollbereich_ = bereich;
-    wartenderInhalt_ = inhalt;
     return bereich;
 }
 
@@ -646,14 +663,11 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!wiederhergestellt_.hasExpired())
         QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
-    if (wartenderInhalt_) {
-        // At the area's width at once, not first at the content's own size hint.
-        wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
-        rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
-    }
-    // The title box of the start page is about a quarter of the page high.
+    // The title box of the start page is about a quarter of the page high: of the
+    // page's height now, which a resize event from the window system does not always
+    // carry (when the window manager has resized the window again meanwhile).
     if (seite_ == Seite::Start)
-        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
+        Finde(start::TitelName).widget->setMinimumHeight(height() / 4);
 }
 
 }  // namespace quellwart
