@@ -2,7 +2,7 @@
 // Recovery after a crash: a program killed mid-survey leaves its recovery file, and the
 // next start offers and restores it; two programs at once each keep a file of their own
 // and never offer one another's; the lock a program killed before its survey changed
-// leaves is removed by the next start; a state folder that cannot be written (a
+// leaves is removed by the next program whose survey changes; a state folder that cannot be written (a
 // read-only mount, unwritable for root too) turns recovery off with one message, and the
 // program works as before.
 
@@ -205,8 +205,12 @@ TEST_F(Wiederherstellen, DerLockEinesGetoetetenProgrammsOhneBewertungVerschwinde
     getoetet.kill();
     getoetet.waitForFinished();
     {
-        Start start({});
+        // Removed once a survey changes, by the thread that writes it.
+        Start start({true});
         EXPECT_TRUE(start.boxen.gesehen.empty()) << start.boxen.Alle();
+        start.bedienung.Klicke(Seite::Start, "cmdStart");
+        start.bedienung.Klicke(Seite::Fragebogen1, "optjaFrage1");
+        start.programm.Sicherung()->Warte();
         const QString eigener = QFileInfo(start.programm.Sicherung()->Datei()).fileName() + ".lock";
         QStringList erwartet{vonLaufend, eigener};
         erwartet.sort();

@@ -85,29 +85,15 @@ std::optional<Wiederherstellung::Angebot> Wiederherstellung::Angebotene() {
         return std::nullopt;
     // The folder read once, without name filters (each would be a regular expression to
     // build) and unsorted: only the survey files are sorted, newest first.
-    const QString endung = QLatin1String(Endung);
-    const QString lockEndung = endung + QStringLiteral(".lock");
     const QString eigene = QFileInfo(datei_).absoluteFilePath();
-    QFileInfoList dateien, locks;
-    for (const QFileInfo& info : QDir(ordner_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (info.fileName().endsWith(endung) && info.absoluteFilePath() != eigene)
+    QFileInfoList dateien;
+    for (const QFileInfo& info : QDir(ordner_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted))
+        if (info.fileName().endsWith(QLatin1String(Endung)) && info.absoluteFilePath() != eigene)
             dateien.append(info);
-        else if (info.fileName().endsWith(lockEndung))
-            locks.append(info);
-    }
     std::sort(dateien.begin(), dateien.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime zeitA = a.lastModified(), zeitB = b.lastModified();
         return zeitA != zeitB ? zeitA > zeitB : a.fileName() < b.fileName();
     });
-    // A lock without its survey file is left by a program that was killed or crashed
-    // before its survey changed: once that program no longer runs, the lock is removed,
-    // so that the folder does not fill with them.
-    for (const QFileInfo& info : std::as_const(locks)) {
-        QString datei = info.absoluteFilePath();
-        datei.chop(lockEndung.size() - endung.size());
-        if (datei != eigene && !QFileInfo::exists(datei))
-            Lock(datei)->tryLock(0);  // taken only when stale; given up, and so removed, at once
-    }
     for (const QFileInfo& info : dateien) {  // newest first
         const QString datei = info.absoluteFilePath();
         auto lock = Lock(datei);
@@ -152,7 +138,27 @@ void Wiederherstellung::Geaendert(const Bewertungsstand& stand) {
     signal_.notify_all();
 }
 
+void Wiederherstellung::RaeumeAuf() const {
+    // A lock without its survey file is left by a program that was killed or crashed
+    // before its survey changed: once that program no longer runs, the lock is removed,
+    // so that the folder does not fill with them. Taking a lock writes it to the disk,
+    // which is why this is done by the writing thread, not while the program starts.
+    const QString endung = QLatin1String(Endung);
+    const QString lockEndung = endung + QStringLiteral(".lock");
+    for (const QFileInfo& info : QDir(ordner_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        QString datei = info.absoluteFilePath();
+        if (!datei.endsWith(lockEndung))
+            continue;
+        datei.chop(lockEndung.size() - endung.size());
+        // A lock held by a running program, this one's too, is not taken; a stale one is
+        // taken and given up, and so removed, at once.
+        if (!QFileInfo::exists(datei))
+            Lock(datei)->tryLock(0);
+    }
+}
+
 void Wiederherstellung::Schreibe() {
+    RaeumeAuf();
     std::unique_lock halt(sperre_);
     for (;;) {
         signal_.wait(halt, [this] { return ende_ || faellig_; });

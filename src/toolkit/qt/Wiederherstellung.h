@@ -9,8 +9,8 @@
 // lock file (QLockFile) that names the program's process: a file whose lock is held by a
 // running program is never touched by another. The end of the survey removes the file;
 // a crash, a kill or a power cut leave it, and the next start offers it. A lock left
-// without a file (its program killed before its survey changed) is removed by the next
-// start.
+// without a file (its program killed before its survey changed) is removed by the
+// writing thread of the next program whose survey changes.
 
 #include <QDateTime>
 #include <QLockFile>
@@ -74,7 +74,8 @@ public:
 
 private:
     void Abschalten(const QString& grund);
-    void Schreibe();  // the writing thread
+    void Schreibe();         // the writing thread
+    void RaeumeAuf() const;  // by the writing thread, when it starts
 
     Jsondateien& dateien_;
     QString ordner_;
