@@ -188,38 +188,30 @@ QStringList Locks(const QString& ordner) {
 }
 
 TEST_F(Wiederherstellen, DerLockEinesGetoetetenProgrammsOhneBewertungVerschwindetDerEinesLaufendenBleibt) {
-    // Two programs on their start page, each with its lock and no survey file; one is killed.
-    QProcess getoetet, laufend;
-    for (QProcess* p : {&getoetet, &laufend}) {
-        QProcessEnvironment umgebung = OhneAnzeige();
-        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
-        umgebung.insert("XDG_STATE_HOME", zustand);
-        p->setProcessEnvironment(umgebung);
-        p->start(QStringLiteral(QUELLWART_PROGRAMM_BIN), {});
-        ASSERT_TRUE(p->waitForStarted());
-        const QString pid = QString::number(p->processId());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return Locks(zustand + "/quellwart").filter("-" + pid + ".quellwart.lock").size() == 1; }, 20000));
-    }
-    const QString vonLaufend = Locks(zustand + "/quellwart").filter(QString("-%1.").arg(laufend.processId())).value(0);
-    getoetet.kill();
-    getoetet.waitForFinished();
+    // A killed program whose recovery file has gone since (removed by hand) leaves its
+    // lock alone; another program runs on with its file and lock.
+    Laufendes laufend(zustand, ordner.filePath("voll.quellwart"), VollstaendigeAntworten);
+    const QString vonLaufend = QFileInfo(laufend.Datei()).fileName() + ".lock";
+    QString vonGetoetet;
     {
-        // Removed once a survey changes, by the thread that writes it.
-        Start start({true});
-        EXPECT_TRUE(start.boxen.gesehen.empty()) << start.boxen.Alle();
-        start.bedienung.Klicke(Seite::Start, "cmdStart");
-        start.bedienung.Klicke(Seite::Fragebogen1, "optjaFrage1");
-        start.programm.Sicherung()->Warte();
-        const QString eigener = QFileInfo(start.programm.Sicherung()->Datei()).fileName() + ".lock";
-        QStringList erwartet{vonLaufend, eigener};
-        erwartet.sort();
-        QStringList locks = Locks(zustand + "/quellwart");
-        locks.sort();
-        EXPECT_EQ(locks.join(' ').toStdString(), erwartet.join(' ').toStdString());
+        Laufendes getoetet(zustand, ordner.filePath("halb.quellwart"), halb);
+        getoetet.Toete();
+        vonGetoetet = QFileInfo(getoetet.Datei()).fileName() + ".lock";
+        ASSERT_TRUE(QFile::remove(getoetet.Datei()));
     }
-    laufend.kill();
-    laufend.waitForFinished();
+    ASSERT_TRUE(Locks(zustand + "/quellwart").contains(vonGetoetet));
+    // Removed once a survey changes, by the thread that writes it.
+    Start start({true});
+    EXPECT_TRUE(start.boxen.gesehen.empty()) << start.boxen.Alle();
+    start.bedienung.Klicke(Seite::Start, "cmdStart");
+    start.bedienung.Klicke(Seite::Fragebogen1, "optjaFrage1");
+    start.programm.Sicherung()->Warte();
+    const QString eigener = QFileInfo(start.programm.Sicherung()->Datei()).fileName() + ".lock";
+    QStringList erwartet{vonLaufend, eigener};
+    erwartet.sort();
+    QStringList locks = Locks(zustand + "/quellwart");
+    locks.sort();
+    EXPECT_EQ(locks.join(' ').toStdString(), erwartet.join(' ').toStdString());
 }
 
 // Set up by the test below: the state folder on a read-only mount.

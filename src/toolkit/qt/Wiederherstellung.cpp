@@ -45,13 +45,16 @@ Wiederherstellung::Wiederherstellung(Jsondateien& dateien, const QString& ordner
         Abschalten(QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden").arg(ordner_));
         return;
     }
-    auto lock = Lock(datei_);
-    if (!lock->tryLock(0)) {
+    // The folder must be writable; this program's own lock is taken by the writing
+    // thread before it first writes the file (taking a lock writes it to the disk,
+    // which the start need not wait for): until then there is no file to guard.
+    if (!QFileInfo(ordner_).isWritable()) {
         Abschalten(QStringLiteral("In den Ordner „%1“ kann nicht geschrieben werden").arg(ordner_));
         return;
     }
-    lock_ = std::move(lock);
+    lock_ = Lock(datei_);
     ziel_ = Pfad(datei_);
+    zielLock_ = lock_;
 }
 
 Wiederherstellung::~Wiederherstellung() {
@@ -71,6 +74,7 @@ void Wiederherstellung::Abschalten(const QString& grund) {
     {
         const std::lock_guard halt(sperre_);
         faellig_.reset();
+        zielLock_.reset();
         aus_ = true;
     }
     grund_ = grund;
@@ -116,6 +120,7 @@ void Wiederherstellung::Uebernimm(Angebot angebot) {
     datei_ = angebot.datei;
     const std::lock_guard halt(sperre_);
     ziel_ = Pfad(datei_);
+    zielLock_ = lock_;
 }
 
 void Wiederherstellung::Verwirf(Angebot angebot) {
@@ -166,9 +171,14 @@ void Wiederherstellung::Schreibe() {
             return;
         const Bewertungsstand stand = *std::exchange(faellig_, std::nullopt);
         const std::string ziel = ziel_;
+        const std::shared_ptr<QLockFile> lock = zielLock_;
         schreibt_ = true;
         halt.unlock();
-        const std::string fehler = dateien_.Schreibe(ziel, AlsJson(stand));
+        // The file is written only under its lock (this program's own is taken before
+        // the first write).
+        const std::string fehler = lock && !lock->isLocked() && !lock->tryLock(0)
+                                       ? std::string("ihre Sperrdatei kann nicht angelegt werden")
+                                       : dateien_.Schreibe(ziel, AlsJson(stand));
         halt.lock();
         schreibt_ = false;
         if (!fehler.empty() && !aus_) {

@@ -41,7 +41,8 @@ public:
     Wiederherstellung(const Wiederherstellung&) = delete;
     Wiederherstellung& operator=(const Wiederherstellung&) = delete;
 
-    // Whether recovery works: the folder can be written and this program's lock is held.
+    // Whether recovery works: the folder can be written (and this program's lock is held
+    // once its file is written).
     bool Ein() const { return lock_ != nullptr; }
     // What to tell the user once when it is off (the folder and why).
     QString Ausgeschaltet() const { return grund_; }
@@ -91,6 +92,7 @@ private:
     std::condition_variable signal_;
     std::optional<Bewertungsstand> faellig_;  // the newest state not yet written
     std::string ziel_;                        // the recovery file, as a path
+    std::shared_ptr<QLockFile> zielLock_;     // its lock, taken before it is written
     bool schreibt_ = false;                   // a write is under way
     bool aus_ = false;                        // a write failed: nothing more is written
     bool ende_ = false;
