@@ -832,6 +832,28 @@ TEST(Ausdruck, DieGedruckteZusammenfassungHaeltDieAntwortenInIhrerSpalte) {
 namespace quellwart {
 namespace {
 
+TEST(Startseite, DerTitelkastenFolgtDerHoeheDesFensters) {
+    // About a quarter of the page high, also after the window has become lower and higher
+    // again (as when a window manager maximises it under its title bar).
+    testhilfe::Protokoll protokoll;
+    QtOberflaeche ui;
+    ui.SetzeEmpfaenger(&protokoll);
+    ui.Erzeugen(Seite::Start);
+    QWidget* fenster = ui.Fenster(Seite::Start);
+    auto* titel = fenster->findChild<QWidget*>(QStringLiteral("lblStart"));
+    ASSERT_NE(titel, nullptr);
+    fenster->resize(1366, 768);
+    fenster->show();
+    for (const int hoehe : {768, 749, 768, 600}) {
+        SCOPED_TRACE(hoehe);
+        fenster->resize(1366, hoehe);
+        QApplication::processEvents();
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(titel->height(), hoehe / 4);
+    }
+}
+
 TEST(Fragebogen, KeinRollbalkenFuerEinPaarPixel) {
     // A window a few pixels lower than the page would like: the room between the frames
     // gives way, no scroll bar comes.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery after a crash: a program killed mid-survey leaves its recovery file, and the
 // next start offers and restores it; two programs at once each keep a file of their own
-// and never offer one another's; a state folder that cannot be written (a read-only
-// mount, unwritable for root too) turns recovery off with one message, and the program
-// works as before.
+// and never offer one another's; the lock a program killed before its survey changed
+// leaves is removed by the next program whose survey changes; a state folder that cannot be written (a
+// read-only mount, unwritable for root too) turns recovery off with one message, and the
+// program works as before.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -176,6 +177,41 @@ TEST_F(Wiederherstellen, ZweiProgrammeZugleichHabenJeEineDateiUndNeinLoeschtDieA
     }
     EXPECT_EQ(Dateien(zustand + "/quellwart"), QStringList{b.Datei()});
     EXPECT_EQ(Antworten(b.Datei()), Liste(VollstaendigeAntworten));
+}
+
+// The lock files in the state folder.
+QStringList Locks(const QString& ordner) {
+    QStringList namen;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList({"*.quellwart.lock"}, QDir::Files))
+        namen.append(f.fileName());
+    return namen;
+}
+
+TEST_F(Wiederherstellen, DerLockEinesGetoetetenProgrammsOhneBewertungVerschwindetDerEinesLaufendenBleibt) {
+    // A killed program whose recovery file has gone since (removed by hand) leaves its
+    // lock alone; another program runs on with its file and lock.
+    Laufendes laufend(zustand, ordner.filePath("voll.quellwart"), VollstaendigeAntworten);
+    const QString vonLaufend = QFileInfo(laufend.Datei()).fileName() + ".lock";
+    QString vonGetoetet;
+    {
+        Laufendes getoetet(zustand, ordner.filePath("halb.quellwart"), halb);
+        getoetet.Toete();
+        vonGetoetet = QFileInfo(getoetet.Datei()).fileName() + ".lock";
+        ASSERT_TRUE(QFile::remove(getoetet.Datei()));
+    }
+    ASSERT_TRUE(Locks(zustand + "/quellwart").contains(vonGetoetet));
+    // Removed once a survey changes, by the thread that writes it.
+    Start start({true});
+    EXPECT_TRUE(start.boxen.gesehen.empty()) << start.boxen.Alle();
+    start.bedienung.Klicke(Seite::Start, "cmdStart");
+    start.bedienung.Klicke(Seite::Fragebogen1, "optjaFrage1");
+    start.programm.Sicherung()->Warte();
+    const QString eigener = QFileInfo(start.programm.Sicherung()->Datei()).fileName() + ".lock";
+    QStringList erwartet{vonLaufend, eigener};
+    erwartet.sort();
+    QStringList locks = Locks(zustand + "/quellwart");
+    locks.sort();
+    EXPECT_EQ(locks.join(' ').toStdString(), erwartet.join(' ').toStdString());
 }
 
 // Set up by the test below: the state folder on a read-only mount.

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -40,13 +41,30 @@ namespace {
 // The face the headings ask for; where it is missing, the nearest sans-serif face.
 constexpr const char* UeberschriftFamilie = "MS Sans Serif";
 
+// The headings' face as a font asks for it. Where the face is missing, Qt would look for
+// the nearest sans-serif face through the system's font configuration (a lookup of all
+// faces, on the first heading of a start-up); its own name for that face, "Sans Serif",
+// is what the configuration answers to that at once.
+void SetzeUeberschriftFamilie(QFont& schrift) {
+    static const bool vorhanden = QFontDatabase::hasFamily(QString::fromLatin1(UeberschriftFamilie));
+    if (vorhanden) {
+        schrift.setStyleHint(QFont::SansSerif);
+        schrift.setFamilies({QString::fromLatin1(UeberschriftFamilie)});
+    } else {
+        schrift.setFamilies({QStringLiteral("Sans Serif")});
+    }
+}
+
+// The title and the large texts keep the page's own face, which is there (the page's
+// texts are drawn in it); only its size and weight change. They keep its style hint too:
+// Qt looks up the faces for missing characters once per face and hint, and a hint of
+// their own would cost a start-up a second lookup for the same face.
 QFont Schriftart(Schrift schrift, QFont basis) {
-    basis.setStyleHint(QFont::SansSerif);
     switch (schrift) {
     case Schrift::Standard:
         break;
     case Schrift::Ueberschrift:
-        basis.setFamilies({QString::fromLatin1(UeberschriftFamilie)});
+        SetzeUeberschriftFamilie(basis);
         basis.setPointSizeF(13.5);
         basis.setBold(true);
         break;
@@ -60,6 +78,28 @@ QFont Schriftart(Schrift schrift, QFont basis) {
     }
     return basis;
 }
+
+// A scroll area that takes its content once it has its own size: its viewport has been
+// laid out then, so that the content is laid out at the width it keeps. Given earlier
+// (when the page has its size, but the area and its viewport not yet theirs), it would
+// be laid out at the viewport's first, default width, and again with and without a
+// scroll bar, for nothing.
+class Rollflaeche : public QScrollArea {
+public:
+    explicit Rollflaeche(QWidget* inhalt) : wartend_(inhalt) { inhalt->setParent(viewport()); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        if (wartend_) {
+            wartend_->resize(viewport()->width(), wartend_->height());
+            setWidget(std::exchange(wartend_, nullptr));
+        }
+        QScrollArea::resizeEvent(event);
+    }
+
+private:
+    QWidget* wartend_;
+};
 
 // A date field shows its earliest date as "kein Datum": an empty date.
 const QDate KeinDatum(100, 1, 1);
@@ -610,17 +650,12 @@ void QtSeite::OrdneAn() {
 }
 
 QScrollArea* QtSeite::Rollbereich(QWidget* inhalt, int maxBreite) {
-    auto* bereich = new QScrollArea;
+    inhalt->setMaximumWidth(maxBreite);
+    auto* bereich = new Rollflaeche(inhalt);
     bereich->setFrameShape(QFrame::NoFrame);
     bereich->setWidgetResizable(true);
     bereich->setFocusPolicy(Qt::NoFocus);
     bereich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    inhalt->setMaximumWidth(maxBreite);
-    // The content goes into the area when the page has its size (resizeEvent): given
-    // earlier, the area would lay it out at its own first, tiny width for nothing.
-    inhalt->setParent(bereich->viewport());
-    rollbereich_ = bereich;
-    wartenderInhalt_ = inhalt;
     return bereich;
 }
 
@@ -628,14 +663,11 @@ void QtSeite::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!wiederhergestellt_.hasExpired())
         QTimer::singleShot(0, this, [this] { HalteImBildschirm(); });
-    if (wartenderInhalt_) {
-        // At the area's width at once, not first at the content's own size hint.
-        wartenderInhalt_->resize(rollbereich_->viewport()->width(), wartenderInhalt_->height());
-        rollbereich_->setWidget(std::exchange(wartenderInhalt_, nullptr));
-    }
-    // The title box of the start page is about a quarter of the page high.
+    // The title box of the start page is about a quarter of the page high: of the
+    // page's height now, which a resize event from the window system does not always
+    // carry (when the window manager has resized the window again meanwhile).
     if (seite_ == Seite::Start)
-        Finde(start::TitelName).widget->setMinimumHeight(event->size().height() / 4);
+        Finde(start::TitelName).widget->setMinimumHeight(height() / 4);
 }
 
 }  // namespace quellwart

@@ -107,7 +107,7 @@ private:
     // Arrangement of the controls by the arranger of the page's kind (Anordner.h).
     friend struct Anordner;
     void OrdneAn();
-    // The page's scroll area with the content; the content goes into it once the page
+    // The page's scroll area with the content; the content goes into it once the area
     // has its size.
     QScrollArea* Rollbereich(QWidget* inhalt, int maxBreite);
 
@@ -120,8 +120,6 @@ private:
     std::map<int, QButtonGroup*> gruppen_;                     // per question
     std::map<std::string, std::string, std::less<>> benennt_;  // heading -> the result text it names
     bool fokusWeitergeben_ = false;                            // GibFokusWeiter is due
-    QScrollArea* rollbereich_ = nullptr;                       // the page's scroll area, if it has one
-    QWidget* wartenderInhalt_ = nullptr;                       // its content until the page has its size
     void HalteImBildschirm();
     QDeadlineTimer wiederhergestellt_;  // running for a moment after the window was restored
 };

@@ -13,6 +13,7 @@ struct Masskey {
     QString text;
     QFont schrift;
     QMargins rand;
+    QSize mindestens;  // a label's sizes are at least its minimum size
     int ausrichtung, einzug, abstand, rahmen, breite;
     bool umbruch;
     bool operator==(const Masskey&) const = default;
@@ -26,6 +27,8 @@ size_t qHash(const Masskey& k, size_t seed = 0) {
                       k.rand.top(),
                       k.rand.right(),
                       k.rand.bottom(),
+                      k.mindestens.width(),
+                      k.mindestens.height(),
                       k.ausrichtung,
                       k.einzug,
                       k.abstand,
@@ -50,8 +53,16 @@ Umbruchlabel::Umbruchlabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt:
 
 QSize Umbruchlabel::Mass(int breite) const {
     ensurePolished();
-    Masskey k{
-        text(), font(), contentsMargins(), int(alignment()), indent(), margin(), frameWidth(), breite, wordWrap()};
+    Masskey k{text(),
+              font(),
+              contentsMargins(),
+              minimumSize(),
+              int(alignment()),
+              indent(),
+              margin(),
+              frameWidth(),
+              breite,
+              wordWrap()};
     auto& masse = Masse();
     if (const auto it = masse.constFind(k); it != masse.cend())
         return *it;

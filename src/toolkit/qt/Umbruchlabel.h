@@ -9,7 +9,7 @@ namespace quellwart {
 // across all labels of the program: the pages are built anew for every survey with the
 // same texts and fonts, and measuring a wrapping text means shaping it anew each time.
 // The sizes depend only on what is in the key (text, font, wrapping, alignment, margins,
-// indent, frame), so a kept size is the one the label would compute.
+// indent, frame, minimum size), so a kept size is the one the label would compute.
 class Umbruchlabel : public QLabel {
 public:
     explicit Umbruchlabel(QWidget* parent = nullptr);

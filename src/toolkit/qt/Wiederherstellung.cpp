@@ -45,13 +45,16 @@ Wiederherstellung::Wiederherstellung(Jsondateien& dateien, const QString& ordner
         Abschalten(QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden").arg(ordner_));
         return;
     }
-    auto lock = Lock(datei_);
-    if (!lock->tryLock(0)) {
+    // The folder must be writable; this program's own lock is taken by the writing
+    // thread before it first writes the file (taking a lock writes it to the disk,
+    // which the start need not wait for): until then there is no file to guard.
+    if (!QFileInfo(ordner_).isWritable()) {
         Abschalten(QStringLiteral("In den Ordner „%1“ kann nicht geschrieben werden").arg(ordner_));
         return;
     }
-    lock_ = std::move(lock);
+    lock_ = Lock(datei_);
     ziel_ = Pfad(datei_);
+    zielLock_ = lock_;
 }
 
 Wiederherstellung::~Wiederherstellung() {
@@ -71,6 +74,7 @@ void Wiederherstellung::Abschalten(const QString& grund) {
     {
         const std::lock_guard halt(sperre_);
         faellig_.reset();
+        zielLock_.reset();
         aus_ = true;
     }
     grund_ = grund;
@@ -83,13 +87,19 @@ void Wiederherstellung::Abschalten(const QString& grund) {
 std::optional<Wiederherstellung::Angebot> Wiederherstellung::Angebotene() {
     if (!lock_)
         return std::nullopt;
-    const QDir ordner(ordner_);
-    const QFileInfoList dateien =
-        ordner.entryInfoList({QStringLiteral("*") + QLatin1String(Endung)}, QDir::Files | QDir::Hidden, QDir::Time);
+    // The folder read once, without name filters (each would be a regular expression to
+    // build) and unsorted: only the survey files are sorted, newest first.
+    const QString eigene = QFileInfo(datei_).absoluteFilePath();
+    QFileInfoList dateien;
+    for (const QFileInfo& info : QDir(ordner_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted))
+        if (info.fileName().endsWith(QLatin1String(Endung)) && info.absoluteFilePath() != eigene)
+            dateien.append(info);
+    std::sort(dateien.begin(), dateien.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime zeitA = a.lastModified(), zeitB = b.lastModified();
+        return zeitA != zeitB ? zeitA > zeitB : a.fileName() < b.fileName();
+    });
     for (const QFileInfo& info : dateien) {  // newest first
         const QString datei = info.absoluteFilePath();
-        if (datei == QFileInfo(datei_).absoluteFilePath())
-            continue;
         auto lock = Lock(datei);
         if (!lock->tryLock(0))
             continue;  // its program still runs
@@ -110,6 +120,7 @@ void Wiederherstellung::Uebernimm(Angebot angebot) {
     datei_ = angebot.datei;
     const std::lock_guard halt(sperre_);
     ziel_ = Pfad(datei_);
+    zielLock_ = lock_;
 }
 
 void Wiederherstellung::Verwirf(Angebot angebot) {
@@ -132,7 +143,27 @@ void Wiederherstellung::Geaendert(const Bewertungsstand& stand) {
     signal_.notify_all();
 }
 
+void Wiederherstellung::RaeumeAuf() const {
+    // A lock without its survey file is left by a program that was killed or crashed
+    // before its survey changed: once that program no longer runs, the lock is removed,
+    // so that the folder does not fill with them. Taking a lock writes it to the disk,
+    // which is why this is done by the writing thread, not while the program starts.
+    const QString endung = QLatin1String(Endung);
+    const QString lockEndung = endung + QStringLiteral(".lock");
+    for (const QFileInfo& info : QDir(ordner_).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        QString datei = info.absoluteFilePath();
+        if (!datei.endsWith(lockEndung))
+            continue;
+        datei.chop(lockEndung.size() - endung.size());
+        // A lock held by a running program, this one's too, is not taken; a stale one is
+        // taken and given up, and so removed, at once.
+        if (!QFileInfo::exists(datei))
+            Lock(datei)->tryLock(0);
+    }
+}
+
 void Wiederherstellung::Schreibe() {
+    RaeumeAuf();
     std::unique_lock halt(sperre_);
     for (;;) {
         signal_.wait(halt, [this] { return ende_ || faellig_; });
@@ -140,9 +171,14 @@ void Wiederherstellung::Schreibe() {
             return;
         const Bewertungsstand stand = *std::exchange(faellig_, std::nullopt);
         const std::string ziel = ziel_;
+        const std::shared_ptr<QLockFile> lock = zielLock_;
         schreibt_ = true;
         halt.unlock();
-        const std::string fehler = dateien_.Schreibe(ziel, AlsJson(stand));
+        // The file is written only under its lock (this program's own is taken before
+        // the first write).
+        const std::string fehler = lock && !lock->isLocked() && !lock->tryLock(0)
+                                       ? std::string("ihre Sperrdatei kann nicht angelegt werden")
+                                       : dateien_.Schreibe(ziel, AlsJson(stand));
         halt.lock();
         schreibt_ = false;
         if (!fehler.empty() && !aus_) {

@@ -8,7 +8,9 @@
 // ~/.local/state/quellwart/). Each running program has a file of its own, guarded by a
 // lock file (QLockFile) that names the program's process: a file whose lock is held by a
 // running program is never touched by another. The end of the survey removes the file;
-// a crash, a kill or a power cut leave it, and the next start offers it.
+// a crash, a kill or a power cut leave it, and the next start offers it. A lock left
+// without a file (its program killed before its survey changed) is removed by the
+// writing thread of the next program whose survey changes.
 
 #include <QDateTime>
 #include <QLockFile>
@@ -39,7 +41,8 @@ public:
     Wiederherstellung(const Wiederherstellung&) = delete;
     Wiederherstellung& operator=(const Wiederherstellung&) = delete;
 
-    // Whether recovery works: the folder can be written and this program's lock is held.
+    // Whether recovery works: the folder can be written (and this program's lock is held
+    // once its file is written).
     bool Ein() const { return lock_ != nullptr; }
     // What to tell the user once when it is off (the folder and why).
     QString Ausgeschaltet() const { return grund_; }
@@ -72,7 +75,8 @@ public:
 
 private:
     void Abschalten(const QString& grund);
-    void Schreibe();  // the writing thread
+    void Schreibe();         // the writing thread
+    void RaeumeAuf() const;  // by the writing thread, when it starts
 
     Jsondateien& dateien_;
     QString ordner_;
@@ -88,6 +92,7 @@ private:
     std::condition_variable signal_;
     std::optional<Bewertungsstand> faellig_;  // the newest state not yet written
     std::string ziel_;                        // the recovery file, as a path
+    std::shared_ptr<QLockFile> zielLock_;     // its lock, taken before it is written
     bool schreibt_ = false;                   // a write is under way
     bool aus_ = false;                        // a write failed: nothing more is written
     bool ende_ = false;
