@@ -99,6 +99,26 @@ std::vector<Zeile> Zeilen(const QString& text) {
     return zeilen;
 }
 
+// While the document is laid out, the field's scroll bar shows. The text edit lays the
+// whole document out anew whenever its scroll bar comes or goes during a layout, as the
+// field's width changes, even where the lines keep their width (they do here, at a fixed
+// width); with the scroll bar already there nothing changes. Afterwards it shows only as
+// needed again, which lays nothing out anew.
+class Rollleistenhalt {
+public:
+    explicit Rollleistenhalt(QAbstractScrollArea& feld) : feld_(feld), vorher_(feld.verticalScrollBarPolicy()) {
+        if (vorher_ == Qt::ScrollBarAsNeeded)
+            feld_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    ~Rollleistenhalt() { feld_.setVerticalScrollBarPolicy(vorher_); }
+    Rollleistenhalt(const Rollleistenhalt&) = delete;
+    Rollleistenhalt& operator=(const Rollleistenhalt&) = delete;
+
+private:
+    QAbstractScrollArea& feld_;
+    Qt::ScrollBarPolicy vorher_;
+};
+
 qreal Mittelbreite(const QFont& schrift) {
     const QString probe = QString::fromUtf16(Probe);
     return QFontMetricsF(schrift).horizontalAdvance(probe) / probe.size();
@@ -230,14 +250,17 @@ void Ergebnistext::Baue() {
     const int anker = behalten ? Textstelle(alt.anchor(), true) : 0;
     const int stelle = behalten ? Textstelle(alt.position(), true) : 0;
     const int rollen = behalten ? verticalScrollBar()->value() : 0;
-    abschnitte_.clear();
-    document()->clear();
-    if (breiteBekannt_ && lineWrapColumnOrWidth() != Textbreite())
-        setLineWrapColumnOrWidth(Textbreite());
-    if (mitZeilen_)
-        BaueZeilen();
-    else
-        BaueAbsaetze();
+    {
+        const Rollleistenhalt halt(*this);
+        abschnitte_.clear();
+        document()->clear();
+        if (breiteBekannt_ && lineWrapColumnOrWidth() != Textbreite())
+            setLineWrapColumnOrWidth(Textbreite());
+        if (mitZeilen_)
+            BaueZeilen();
+        else
+            BaueAbsaetze();
+    }
     gebaut_ = true;
     QTextCursor neu(document());
     neu.setPosition(Dokumentstelle(anker));
@@ -365,9 +388,13 @@ void Ergebnistext::BaueZeilen() {
         }
         }
     }
+    // Text and formats in one edit: the layout hears of the change once, at its end, and
+    // lays the new document out once (each format set on its own would lay out anew all
+    // the rows up to its own).
     QTextCursor cursor(document());
+    cursor.beginEditBlock();
     cursor.insertText(alles);
-    // The rows' formats, paragraph by paragraph (the layout is done when the text is shown).
+    // The rows' formats, paragraph by paragraph.
     QTextCharFormat fett;
     fett.setFontWeight(QFont::Bold);
     QTextBlock block = document()->begin();
@@ -383,6 +410,7 @@ void Ergebnistext::BaueZeilen() {
             c.mergeCharFormat(fett);
         }
     }
+    cursor.endEditBlock();
 }
 
 void Ergebnistext::PasseBreiteAn() {
@@ -401,8 +429,10 @@ void Ergebnistext::PasseBreiteAn() {
             return;
         }
     }
-    if (lineWrapColumnOrWidth() != Textbreite())
+    if (lineWrapColumnOrWidth() != Textbreite()) {
+        const Rollleistenhalt halt(*this);
         setLineWrapColumnOrWidth(Textbreite());
+    }
 }
 
 int Ergebnistext::Dokumentstelle(int textstelle) const {
