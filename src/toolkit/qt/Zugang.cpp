@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
+#include <QRegion>
 
 #include <algorithm>
 #include <vector>
@@ -227,7 +228,24 @@ private:
         for (QWidget* w = parent ? parent->parentWidget() : nullptr; w && w != seite; w = w->parentWidget())
             sichtbar &= aufSeite(w);
         rahmen_ = ring.translated(-sichtbar.topLeft());
-        setGeometry(sichtbar);
+        // Only the ring's strips belong to the mark (a pixel to spare inside): a repaint
+        // of the mark (it moves, the window becomes active) repaints the strips, never
+        // the whole control inside the ring.
+        const int b = Breite() + 1;
+        QRegion maske = QRegion(rahmen_) - QRegion(rahmen_.adjusted(b, b, -b, -b));
+        maske &= QRect(QPoint(0, 0), sichtbar.size());
+        if (maske.isEmpty()) {
+            rahmen_ = {};
+            setGeometry(QRect());
+            return;
+        }
+        if (sichtbar != geometry() || maske != mask()) {
+            // The mask is set while the mark has no size: set at a size, Qt repaints on
+            // the page what the mask leaves out of it.
+            setGeometry(QRect());
+            setMask(maske);
+            setGeometry(sichtbar);
+        }
         raise();
         update();
     }
