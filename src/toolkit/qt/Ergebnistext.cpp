@@ -227,6 +227,7 @@ void Ergebnistext::SetzeText(const QString& text) {
     text_ = text;
     mitZeilen_ = false;
     zeilen_.clear();
+    masseBekannt_ = false;
     gebaut_ = false;
     Baue();
 }
@@ -234,6 +235,7 @@ void Ergebnistext::SetzeText(const QString& text) {
 void Ergebnistext::SetzeZusammenfassung(const Zusammenfassung& z) {
     text_ = QString::fromStdString(z.text);
     zeilen_ = QtZeilen(z, text_);
+    masseBekannt_ = false;
     mitZeilen_ = true;
     gebaut_ = false;
     document()->clear();
@@ -304,7 +306,8 @@ void Ergebnistext::BaueZeilen() {
     const QFont schrift = Leseschrift();
     const QFontMetricsF masse(schrift);
     const qreal margin = document()->documentMargin();
-    const Zeilenspalten spalten = SpaltenFuer(zeilen_, text_, schrift, breiteBekannt_ ? Textbreite() - 2 * margin : 0);
+    const Zeilenmasse& zeilenmasse = Masse();
+    const Zeilenspalten spalten = SpaltenFuer(zeilenmasse, breiteBekannt_ ? Textbreite() - 2 * margin : 0);
     gebauteSpalten_ = spalten;
     QTextBlockFormat frageFormat;
     // The numbers right-aligned before the questions' column, then the questions' and the
@@ -359,8 +362,10 @@ void Ergebnistext::BaueZeilen() {
         }
         case Art::Frage: {
             formate.push_back({nr, inAbschnitt++ % 2 ? &schattiert : &frageFormat});
-            const auto fragen = Umbrechen(text_, z.text, z.textEnde, spalten.frageBreite, masse);
-            const auto antworten = Umbrechen(text_, z.antwort, z.antwortEnde, spalten.antwortBreite, masse);
+            const auto fragen =
+                Umbrechen(text_, z.text, z.textEnde, spalten.frageBreite, masse, zeilenmasse.fragen[absatz]);
+            const auto antworten =
+                Umbrechen(text_, z.antwort, z.antwortEnde, spalten.antwortBreite, masse, zeilenmasse.antworten[absatz]);
             // The number at its right tab, the question at the next; a wrapped question's
             // further lines begin with the tabs to the questions' column.
             Zeichen(u'\t');
@@ -422,8 +427,7 @@ void Ergebnistext::PasseBreiteAn() {
         return;
     }
     if (mitZeilen_) {
-        const Zeilenspalten spalten =
-            SpaltenFuer(zeilen_, text_, Leseschrift(), Textbreite() - 2 * document()->documentMargin());
+        const Zeilenspalten spalten = SpaltenFuer(Masse(), Textbreite() - 2 * document()->documentMargin());
         if (spalten != gebauteSpalten_) {
             Baue();
             return;
@@ -433,6 +437,16 @@ void Ergebnistext::PasseBreiteAn() {
         const Rollleistenhalt halt(*this);
         setLineWrapColumnOrWidth(Textbreite());
     }
+}
+
+const Zeilenmasse& Ergebnistext::Masse() {
+    const QFont schrift = Leseschrift();
+    if (!masseBekannt_ || schrift != masseSchrift_) {
+        masse_ = MissZeilen(zeilen_, text_, schrift);
+        masseSchrift_ = schrift;
+        masseBekannt_ = true;
+    }
+    return masse_;
 }
 
 int Ergebnistext::Dokumentstelle(int textstelle) const {
