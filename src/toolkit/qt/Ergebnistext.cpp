@@ -306,9 +306,109 @@ void Ergebnistext::BaueZeilen() {
     const QFont schrift = Leseschrift();
     const QFontMetricsF masse(schrift);
     const qreal margin = document()->documentMargin();
-    const Zeilenmasse& zeilenmasse = Masse();
-    const Zeilenspalten spalten = SpaltenFuer(zeilenmasse, breiteBekannt_ ? Textbreite() - 2 * margin : 0);
+    const qreal breite = breiteBekannt_ ? Textbreite() - 2 * margin : 0;
+    // The rows as set last, for a summary, font and width: the summary page is made anew
+    // each time it is opened, mostly for the same summary at the same width, and takes
+    // the rows set from here then rather than measuring and wrapping them again.
+    enum class Formart { Frage, Schattiert, Titel };
+    struct Format {
+        int absatz;
+        Formart art;
+        int von = 0, bis = 0;  // a bold title's document positions
+    };
+    struct Satz {
+        QString text;
+        std::vector<Qtzeile> zeilen;
+        QFont schrift;
+        qreal breite = -1;
+        Zeilenmasse masse;
+        Zeilenspalten spalten;
+        QString alles;
+        std::vector<Abschnitt> abschnitte;
+        std::vector<Format> formate;
+    };
+    static Satz satz;
+    if (satz.breite != breite || satz.schrift != schrift || satz.text != text_ || satz.zeilen != zeilen_) {
+        satz = {};
+        satz.masse = Masse();
+        satz.spalten = SpaltenFuer(satz.masse, breite);
+        const Zeilenspalten& spalten = satz.spalten;
+        QString& alles = satz.alles;
+        alles.reserve(text_.size() + 64);
+        int position = 0;
+        const auto Lauf = [&](int anfang, int ende) {
+            satz.abschnitte.push_back({position, anfang, ende - anfang});
+            alles += QStringView(text_).mid(anfang, ende - anfang);
+            position += ende - anfang;
+        };
+        const auto Zeichen = [&](QChar c) {
+            alles += c;
+            ++position;
+        };
+        int inAbschnitt = 0;
+        for (std::size_t absatz = 0; absatz < zeilen_.size(); ++absatz) {
+            const Qtzeile& z = zeilen_[absatz];
+            if (absatz > 0)
+                Zeichen(QChar::ParagraphSeparator);
+            const int nr = static_cast<int>(absatz);
+            switch (z.art) {
+            case Art::Leer:
+                Lauf(z.zeile, z.zeilenEnde);
+                break;
+            case Art::Titel:
+            case Art::Abschnitt: {
+                inAbschnitt = 0;
+                const int von = position;
+                Lauf(z.text, z.textEnde);
+                satz.formate.push_back({nr, Formart::Titel, von, position});
+                break;
+            }
+            case Art::Frage: {
+                satz.formate.push_back({nr, inAbschnitt++ % 2 ? Formart::Schattiert : Formart::Frage});
+                const auto fragen =
+                    Umbrechen(text_, z.text, z.textEnde, spalten.frageBreite, masse, satz.masse.fragen[absatz]);
+                const auto antworten = Umbrechen(
+                    text_, z.antwort, z.antwortEnde, spalten.antwortBreite, masse, satz.masse.antworten[absatz]);
+                // The number at its right tab, the question at the next; a wrapped question's
+                // further lines begin with the tabs to the questions' column.
+                Zeichen(u'\t');
+                Lauf(z.nummer, z.nummerEnde);
+                Zeichen(u'\t');
+                Lauf(z.text, fragen.front().second);
+                for (std::size_t k = 1; k < fragen.size(); ++k) {
+                    Zeichen(QChar::LineSeparator);
+                    Zeichen(u'\t');
+                    Zeichen(u'\t');
+                    Lauf(fragen[k].first, fragen[k].second);
+                }
+                // The answer begins on the question's last line: the shown text reads in the
+                // text's order, number, question, answer, also for assistive technology.
+                for (std::size_t k = 0; k < antworten.size(); ++k) {
+                    if (k > 0) {
+                        Zeichen(QChar::LineSeparator);
+                        Zeichen(u'\t');
+                        Zeichen(u'\t');
+                    }
+                    Zeichen(u'\t');
+                    Lauf(antworten[k].first, antworten[k].second);
+                }
+                break;
+            }
+            }
+        }
+        satz.text = text_;
+        satz.zeilen = zeilen_;
+        satz.schrift = schrift;
+        satz.breite = breite;
+    } else if (!masseBekannt_ || masseSchrift_ != schrift) {
+        masse_ = satz.masse;
+        masseSchrift_ = schrift;
+        masseBekannt_ = true;
+    }
+    const Zeilenspalten& spalten = satz.spalten;
     gebauteSpalten_ = spalten;
+    abschnitte_ = satz.abschnitte;
+
     QTextBlockFormat frageFormat;
     // The numbers right-aligned before the questions' column, then the questions' and the
     // answers' columns.
@@ -324,91 +424,26 @@ void Ergebnistext::BaueZeilen() {
     QTextBlockFormat titelFormat;
     titelFormat.setTopMargin(masse.lineSpacing() / 4);
     titelFormat.setBottomMargin(masse.lineSpacing() / 4);
-    QString alles;
-    alles.reserve(text_.size() + 64);
-    int position = 0;
-    const auto Lauf = [&](int anfang, int ende) {
-        abschnitte_.push_back({position, anfang, ende - anfang});
-        alles += QStringView(text_).mid(anfang, ende - anfang);
-        position += ende - anfang;
+    const auto FormatVon = [&](Formart art) -> const QTextBlockFormat& {
+        return art == Formart::Titel ? titelFormat : art == Formart::Schattiert ? schattiert : frageFormat;
     };
-    const auto Zeichen = [&](QChar c) {
-        alles += c;
-        ++position;
-    };
-    struct Format {
-        int absatz;
-        const QTextBlockFormat* format;
-        int von = 0, bis = 0;  // a bold title's document positions
-    };
-    std::vector<Format> formate;
-    int inAbschnitt = 0;
-    for (std::size_t absatz = 0; absatz < zeilen_.size(); ++absatz) {
-        const Qtzeile& z = zeilen_[absatz];
-        if (absatz > 0)
-            Zeichen(QChar::ParagraphSeparator);
-        const int nr = static_cast<int>(absatz);
-        switch (z.art) {
-        case Art::Leer:
-            Lauf(z.zeile, z.zeilenEnde);
-            break;
-        case Art::Titel:
-        case Art::Abschnitt: {
-            inAbschnitt = 0;
-            const int von = position;
-            Lauf(z.text, z.textEnde);
-            formate.push_back({nr, &titelFormat, von, position});
-            break;
-        }
-        case Art::Frage: {
-            formate.push_back({nr, inAbschnitt++ % 2 ? &schattiert : &frageFormat});
-            const auto fragen =
-                Umbrechen(text_, z.text, z.textEnde, spalten.frageBreite, masse, zeilenmasse.fragen[absatz]);
-            const auto antworten =
-                Umbrechen(text_, z.antwort, z.antwortEnde, spalten.antwortBreite, masse, zeilenmasse.antworten[absatz]);
-            // The number at its right tab, the question at the next; a wrapped question's
-            // further lines begin with the tabs to the questions' column.
-            Zeichen(u'\t');
-            Lauf(z.nummer, z.nummerEnde);
-            Zeichen(u'\t');
-            Lauf(z.text, fragen.front().second);
-            for (std::size_t k = 1; k < fragen.size(); ++k) {
-                Zeichen(QChar::LineSeparator);
-                Zeichen(u'\t');
-                Zeichen(u'\t');
-                Lauf(fragen[k].first, fragen[k].second);
-            }
-            // The answer begins on the question's last line: the shown text reads in the
-            // text's order, number, question, answer, also for assistive technology.
-            for (std::size_t k = 0; k < antworten.size(); ++k) {
-                if (k > 0) {
-                    Zeichen(QChar::LineSeparator);
-                    Zeichen(u'\t');
-                    Zeichen(u'\t');
-                }
-                Zeichen(u'\t');
-                Lauf(antworten[k].first, antworten[k].second);
-            }
-            break;
-        }
-        }
-    }
+
     // Text and formats in one edit: the layout hears of the change once, at its end, and
     // lays the new document out once (each format set on its own would lay out anew all
     // the rows up to its own).
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    cursor.insertText(alles);
+    cursor.insertText(satz.alles);
     // The rows' formats, paragraph by paragraph.
     QTextCharFormat fett;
     fett.setFontWeight(QFont::Bold);
     QTextBlock block = document()->begin();
     int nummer = 0;
-    for (const Format& f : formate) {
+    for (const Format& f : satz.formate) {
         for (; nummer < f.absatz && block.isValid(); ++nummer)
             block = block.next();
         QTextCursor c(block);
-        c.setBlockFormat(*f.format);
+        c.setBlockFormat(FormatVon(f.art));
         if (f.bis > f.von) {
             c.setPosition(f.von);
             c.setPosition(f.bis, QTextCursor::KeepAnchor);

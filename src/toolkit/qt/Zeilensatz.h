@@ -23,6 +23,7 @@ struct Qtzeile {
     int text, textEnde;        // question text or title
     int antwort, antwortEnde;  // answer
     int nummer, nummerEnde;    // "N."
+    bool operator==(const Qtzeile&) const = default;
 };
 std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text);
 
