@@ -120,8 +120,15 @@ private:
 };
 
 qreal Mittelbreite(const QFont& schrift) {
-    const QString probe = QString::fromUtf16(Probe);
-    return QFontMetricsF(schrift).horizontalAdvance(probe) / probe.size();
+    // Measured once per font: each result text asks for it when it is made.
+    static QFont gemessen;
+    static qreal breite = -1;
+    if (breite < 0 || schrift != gemessen) {
+        const QString probe = QString::fromUtf16(Probe);
+        breite = QFontMetricsF(schrift).horizontalAdvance(probe) / probe.size();
+        gemessen = schrift;
+    }
+    return breite;
 }
 
 }  // namespace
@@ -252,6 +259,7 @@ void Ergebnistext::Baue() {
     const int anker = behalten ? Textstelle(alt.anchor(), true) : 0;
     const int stelle = behalten ? Textstelle(alt.position(), true) : 0;
     const int rollen = behalten ? verticalScrollBar()->value() : 0;
+    ++fassung_;
     {
         const Rollleistenhalt halt(*this);
         abschnitte_.clear();
@@ -582,12 +590,18 @@ int Ergebnistext::SchnittKante() const {
     // The top of the line that the bottom edge cuts, looked for near the left edge: the
     // lines run across the whole width (the summary's columns are lines of one
     // paragraph), and there every line has its text.
+    // Looked for once for a document, scroll position and size: each repaint of a part
+    // of the field asks again, and finding the line is a walk through the layout.
     const int hoehe = viewport()->height();
     const int breite = viewport()->width();
+    const Kante fuer{fassung_, lineWrapColumnOrWidth(), verticalScrollBar()->value(), breite, hoehe};
+    if (fuer.fassung == kante_.fassung && fuer.umbruch == kante_.umbruch && fuer.rollen == kante_.rollen &&
+        fuer.breite == kante_.breite && fuer.hoehe == kante_.hoehe)
+        return kante_.oben;
+    kante_ = fuer;
     const QRect zeile = cursorRect(cursorForPosition(QPoint(breite / 16, hoehe - 1)));
-    if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe)
-        return zeile.top();
-    return hoehe;
+    kante_.oben = zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe ? zeile.top() : hoehe;
+    return kante_.oben;
 }
 
 void Ergebnistext::paintEvent(QPaintEvent* event) {

@@ -92,6 +92,13 @@ private:
     QFont masseSchrift_;
     bool masseBekannt_ = false;
     bool breiteBekannt_ = false;      // the widget has had a size
+    int fassung_ = 0;  // counts the documents built
+    // The line cut by the bottom edge, found for a document, scroll position and size.
+    struct Kante {
+        int fassung = -1, umbruch = -1, rollen = -1, breite = -1, hoehe = -1;
+        int oben = 0;
+    };
+    mutable Kante kante_;
     mutable int hoechstbreite_ = -1;  // the text column at the reading measure, for:
     mutable QFont hoechstbreiteSchrift_;
 };
