@@ -187,10 +187,14 @@ protected:
         // Dark enough to stand out on the window's background and on a text field's base.
         while (farbe.lightnessF() > 0.35)
             farbe = farbe.darker(120);
-        const int b = Breite();
-        maler.setPen(QPen(farbe, b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(QRectF(rahmen_).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
+        // The ring as its four strips, each b pixels wide along the edge: filled rectangles
+        // rather than a stroked outline, which the painter would turn into a path first.
+        const int b = std::min({Breite(), rahmen_.width() / 2, rahmen_.height() / 2});
+        const QRect& r = rahmen_;
+        maler.fillRect(QRect(r.left(), r.top(), r.width(), b), farbe);
+        maler.fillRect(QRect(r.left(), r.bottom() - b + 1, r.width(), b), farbe);
+        maler.fillRect(QRect(r.left(), r.top() + b, b, r.height() - 2 * b), farbe);
+        maler.fillRect(QRect(r.right() - b + 1, r.top() + b, b, r.height() - 2 * b), farbe);
     }
 
 public:
