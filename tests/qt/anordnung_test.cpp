@@ -598,6 +598,35 @@ TEST(LangeTexte, DieAntwortenDerZusammenfassungStehenInEinerSpalte) {
     }
 }
 
+TEST(LangeTexte, JedeZusammenfassungsseiteZeigtDieZeilenIhrerZusammenfassungUndBreite) {
+    // A summary page is made anew each time it is opened; rows set for an earlier page
+    // are shown only for the same summary at the same width.
+    const auto Gezeigt = [](const Zusammenfassung& z, int breite) {
+        testhilfe::Protokoll protokoll;
+        QtOberflaeche ui;
+        ui.SetzeEmpfaenger(&protokoll);
+        ui.Erzeugen(Seite::Antwortenuebersicht);
+        ui.SetzeZusammenfassung(Seite::Antwortenuebersicht, uebersicht::TextLabel, z);
+        QWidget* fenster = ui.Fenster(Seite::Antwortenuebersicht);
+        fenster->show();
+        fenster->resize(breite, 600);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        fenster->layout()->activate();
+        QApplication::processEvents();
+        return Ergebnisfeld(ui, Seite::Antwortenuebersicht, uebersicht::TextLabel)->document()->toPlainText();
+    };
+    Antworten anders = LangeAntworten();
+    anders[12] = 2;  // "stark verringert"
+    const Zusammenfassung lang = ZusammenfassungVon(LangeAntworten()), andere = ZusammenfassungVon(anders);
+    const QString schmal = Gezeigt(lang, 640);
+    const QString breit = Gezeigt(lang, 1366);
+    EXPECT_NE(breit, schmal);  // wrapped otherwise
+    EXPECT_EQ(Gezeigt(lang, 640), schmal);
+    const QString anderer = Gezeigt(andere, 640);
+    EXPECT_TRUE(anderer.contains(QStringLiteral("stark verringert")));
+    EXPECT_FALSE(schmal.contains(QStringLiteral("stark verringert")));
+}
+
 TEST(LangeTexte, ErgebnistexteBietenIhrenTextUnterDemNamenDerUeberschriftAn) {
     testhilfe::Protokoll protokoll;
     QtOberflaeche ui;

@@ -99,9 +99,36 @@ std::vector<Zeile> Zeilen(const QString& text) {
     return zeilen;
 }
 
+// While the document is laid out, the field's scroll bar shows. The text edit lays the
+// whole document out anew whenever its scroll bar comes or goes during a layout, as the
+// field's width changes, even where the lines keep their width (they do here, at a fixed
+// width); with the scroll bar already there nothing changes. Afterwards it shows only as
+// needed again, which lays nothing out anew.
+class Rollleistenhalt {
+public:
+    explicit Rollleistenhalt(QAbstractScrollArea& feld) : feld_(feld), vorher_(feld.verticalScrollBarPolicy()) {
+        if (vorher_ == Qt::ScrollBarAsNeeded)
+            feld_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    ~Rollleistenhalt() { feld_.setVerticalScrollBarPolicy(vorher_); }
+    Rollleistenhalt(const Rollleistenhalt&) = delete;
+    Rollleistenhalt& operator=(const Rollleistenhalt&) = delete;
+
+private:
+    QAbstractScrollArea& feld_;
+    Qt::ScrollBarPolicy vorher_;
+};
+
 qreal Mittelbreite(const QFont& schrift) {
-    const QString probe = QString::fromUtf16(Probe);
-    return QFontMetricsF(schrift).horizontalAdvance(probe) / probe.size();
+    // Measured once per font: each result text asks for it when it is made.
+    static QFont gemessen;
+    static qreal breite = -1;
+    if (breite < 0 || schrift != gemessen) {
+        const QString probe = QString::fromUtf16(Probe);
+        breite = QFontMetricsF(schrift).horizontalAdvance(probe) / probe.size();
+        gemessen = schrift;
+    }
+    return breite;
 }
 
 }  // namespace
@@ -207,6 +234,7 @@ void Ergebnistext::SetzeText(const QString& text) {
     text_ = text;
     mitZeilen_ = false;
     zeilen_.clear();
+    masseBekannt_ = false;
     gebaut_ = false;
     Baue();
 }
@@ -214,6 +242,7 @@ void Ergebnistext::SetzeText(const QString& text) {
 void Ergebnistext::SetzeZusammenfassung(const Zusammenfassung& z) {
     text_ = QString::fromStdString(z.text);
     zeilen_ = QtZeilen(z, text_);
+    masseBekannt_ = false;
     mitZeilen_ = true;
     gebaut_ = false;
     document()->clear();
@@ -230,14 +259,18 @@ void Ergebnistext::Baue() {
     const int anker = behalten ? Textstelle(alt.anchor(), true) : 0;
     const int stelle = behalten ? Textstelle(alt.position(), true) : 0;
     const int rollen = behalten ? verticalScrollBar()->value() : 0;
-    abschnitte_.clear();
-    document()->clear();
-    if (breiteBekannt_ && lineWrapColumnOrWidth() != Textbreite())
-        setLineWrapColumnOrWidth(Textbreite());
-    if (mitZeilen_)
-        BaueZeilen();
-    else
-        BaueAbsaetze();
+    ++fassung_;
+    {
+        const Rollleistenhalt halt(*this);
+        abschnitte_.clear();
+        document()->clear();
+        if (breiteBekannt_ && lineWrapColumnOrWidth() != Textbreite())
+            setLineWrapColumnOrWidth(Textbreite());
+        if (mitZeilen_)
+            BaueZeilen();
+        else
+            BaueAbsaetze();
+    }
     gebaut_ = true;
     QTextCursor neu(document());
     neu.setPosition(Dokumentstelle(anker));
@@ -281,8 +314,109 @@ void Ergebnistext::BaueZeilen() {
     const QFont schrift = Leseschrift();
     const QFontMetricsF masse(schrift);
     const qreal margin = document()->documentMargin();
-    const Zeilenspalten spalten = SpaltenFuer(zeilen_, text_, schrift, breiteBekannt_ ? Textbreite() - 2 * margin : 0);
+    const qreal breite = breiteBekannt_ ? Textbreite() - 2 * margin : 0;
+    // The rows as set last, for a summary, font and width: the summary page is made anew
+    // each time it is opened, mostly for the same summary at the same width, and takes
+    // the rows set from here then rather than measuring and wrapping them again.
+    enum class Formart { Frage, Schattiert, Titel };
+    struct Format {
+        int absatz;
+        Formart art;
+        int von = 0, bis = 0;  // a bold title's document positions
+    };
+    struct Satz {
+        QString text;
+        std::vector<Qtzeile> zeilen;
+        QFont schrift;
+        qreal breite = -1;
+        Zeilenmasse masse;
+        Zeilenspalten spalten;
+        QString alles;
+        std::vector<Abschnitt> abschnitte;
+        std::vector<Format> formate;
+    };
+    static Satz satz;
+    if (satz.breite != breite || satz.schrift != schrift || satz.text != text_ || satz.zeilen != zeilen_) {
+        satz = {};
+        satz.masse = Masse();
+        satz.spalten = SpaltenFuer(satz.masse, breite);
+        const Zeilenspalten& spalten = satz.spalten;
+        QString& alles = satz.alles;
+        alles.reserve(text_.size() + 64);
+        int position = 0;
+        const auto Lauf = [&](int anfang, int ende) {
+            satz.abschnitte.push_back({position, anfang, ende - anfang});
+            alles += QStringView(text_).mid(anfang, ende - anfang);
+            position += ende - anfang;
+        };
+        const auto Zeichen = [&](QChar c) {
+            alles += c;
+            ++position;
+        };
+        int inAbschnitt = 0;
+        for (std::size_t absatz = 0; absatz < zeilen_.size(); ++absatz) {
+            const Qtzeile& z = zeilen_[absatz];
+            if (absatz > 0)
+                Zeichen(QChar::ParagraphSeparator);
+            const int nr = static_cast<int>(absatz);
+            switch (z.art) {
+            case Art::Leer:
+                Lauf(z.zeile, z.zeilenEnde);
+                break;
+            case Art::Titel:
+            case Art::Abschnitt: {
+                inAbschnitt = 0;
+                const int von = position;
+                Lauf(z.text, z.textEnde);
+                satz.formate.push_back({nr, Formart::Titel, von, position});
+                break;
+            }
+            case Art::Frage: {
+                satz.formate.push_back({nr, inAbschnitt++ % 2 ? Formart::Schattiert : Formart::Frage});
+                const auto fragen =
+                    Umbrechen(text_, z.text, z.textEnde, spalten.frageBreite, masse, satz.masse.fragen[absatz]);
+                const auto antworten = Umbrechen(
+                    text_, z.antwort, z.antwortEnde, spalten.antwortBreite, masse, satz.masse.antworten[absatz]);
+                // The number at its right tab, the question at the next; a wrapped question's
+                // further lines begin with the tabs to the questions' column.
+                Zeichen(u'\t');
+                Lauf(z.nummer, z.nummerEnde);
+                Zeichen(u'\t');
+                Lauf(z.text, fragen.front().second);
+                for (std::size_t k = 1; k < fragen.size(); ++k) {
+                    Zeichen(QChar::LineSeparator);
+                    Zeichen(u'\t');
+                    Zeichen(u'\t');
+                    Lauf(fragen[k].first, fragen[k].second);
+                }
+                // The answer begins on the question's last line: the shown text reads in the
+                // text's order, number, question, answer, also for assistive technology.
+                for (std::size_t k = 0; k < antworten.size(); ++k) {
+                    if (k > 0) {
+                        Zeichen(QChar::LineSeparator);
+                        Zeichen(u'\t');
+                        Zeichen(u'\t');
+                    }
+                    Zeichen(u'\t');
+                    Lauf(antworten[k].first, antworten[k].second);
+                }
+                break;
+            }
+            }
+        }
+        satz.text = text_;
+        satz.zeilen = zeilen_;
+        satz.schrift = schrift;
+        satz.breite = breite;
+    } else if (!masseBekannt_ || masseSchrift_ != schrift) {
+        masse_ = satz.masse;
+        masseSchrift_ = schrift;
+        masseBekannt_ = true;
+    }
+    const Zeilenspalten& spalten = satz.spalten;
     gebauteSpalten_ = spalten;
+    abschnitte_ = satz.abschnitte;
+
     QTextBlockFormat frageFormat;
     // The numbers right-aligned before the questions' column, then the questions' and the
     // answers' columns.
@@ -298,91 +432,33 @@ void Ergebnistext::BaueZeilen() {
     QTextBlockFormat titelFormat;
     titelFormat.setTopMargin(masse.lineSpacing() / 4);
     titelFormat.setBottomMargin(masse.lineSpacing() / 4);
-    QString alles;
-    alles.reserve(text_.size() + 64);
-    int position = 0;
-    const auto Lauf = [&](int anfang, int ende) {
-        abschnitte_.push_back({position, anfang, ende - anfang});
-        alles += QStringView(text_).mid(anfang, ende - anfang);
-        position += ende - anfang;
+    const auto FormatVon = [&](Formart art) -> const QTextBlockFormat& {
+        return art == Formart::Titel ? titelFormat : art == Formart::Schattiert ? schattiert : frageFormat;
     };
-    const auto Zeichen = [&](QChar c) {
-        alles += c;
-        ++position;
-    };
-    struct Format {
-        int absatz;
-        const QTextBlockFormat* format;
-        int von = 0, bis = 0;  // a bold title's document positions
-    };
-    std::vector<Format> formate;
-    int inAbschnitt = 0;
-    for (std::size_t absatz = 0; absatz < zeilen_.size(); ++absatz) {
-        const Qtzeile& z = zeilen_[absatz];
-        if (absatz > 0)
-            Zeichen(QChar::ParagraphSeparator);
-        const int nr = static_cast<int>(absatz);
-        switch (z.art) {
-        case Art::Leer:
-            Lauf(z.zeile, z.zeilenEnde);
-            break;
-        case Art::Titel:
-        case Art::Abschnitt: {
-            inAbschnitt = 0;
-            const int von = position;
-            Lauf(z.text, z.textEnde);
-            formate.push_back({nr, &titelFormat, von, position});
-            break;
-        }
-        case Art::Frage: {
-            formate.push_back({nr, inAbschnitt++ % 2 ? &schattiert : &frageFormat});
-            const auto fragen = Umbrechen(text_, z.text, z.textEnde, spalten.frageBreite, masse);
-            const auto antworten = Umbrechen(text_, z.antwort, z.antwortEnde, spalten.antwortBreite, masse);
-            // The number at its right tab, the question at the next; a wrapped question's
-            // further lines begin with the tabs to the questions' column.
-            Zeichen(u'\t');
-            Lauf(z.nummer, z.nummerEnde);
-            Zeichen(u'\t');
-            Lauf(z.text, fragen.front().second);
-            for (std::size_t k = 1; k < fragen.size(); ++k) {
-                Zeichen(QChar::LineSeparator);
-                Zeichen(u'\t');
-                Zeichen(u'\t');
-                Lauf(fragen[k].first, fragen[k].second);
-            }
-            // The answer begins on the question's last line: the shown text reads in the
-            // text's order, number, question, answer, also for assistive technology.
-            for (std::size_t k = 0; k < antworten.size(); ++k) {
-                if (k > 0) {
-                    Zeichen(QChar::LineSeparator);
-                    Zeichen(u'\t');
-                    Zeichen(u'\t');
-                }
-                Zeichen(u'\t');
-                Lauf(antworten[k].first, antworten[k].second);
-            }
-            break;
-        }
-        }
-    }
+
+    // Text and formats in one edit: the layout hears of the change once, at its end, and
+    // lays the new document out once (each format set on its own would lay out anew all
+    // the rows up to its own).
     QTextCursor cursor(document());
-    cursor.insertText(alles);
-    // The rows' formats, paragraph by paragraph (the layout is done when the text is shown).
+    cursor.beginEditBlock();
+    cursor.insertText(satz.alles);
+    // The rows' formats, paragraph by paragraph.
     QTextCharFormat fett;
     fett.setFontWeight(QFont::Bold);
     QTextBlock block = document()->begin();
     int nummer = 0;
-    for (const Format& f : formate) {
+    for (const Format& f : satz.formate) {
         for (; nummer < f.absatz && block.isValid(); ++nummer)
             block = block.next();
         QTextCursor c(block);
-        c.setBlockFormat(*f.format);
+        c.setBlockFormat(FormatVon(f.art));
         if (f.bis > f.von) {
             c.setPosition(f.von);
             c.setPosition(f.bis, QTextCursor::KeepAnchor);
             c.mergeCharFormat(fett);
         }
     }
+    cursor.endEditBlock();
 }
 
 void Ergebnistext::PasseBreiteAn() {
@@ -394,15 +470,26 @@ void Ergebnistext::PasseBreiteAn() {
         return;
     }
     if (mitZeilen_) {
-        const Zeilenspalten spalten =
-            SpaltenFuer(zeilen_, text_, Leseschrift(), Textbreite() - 2 * document()->documentMargin());
+        const Zeilenspalten spalten = SpaltenFuer(Masse(), Textbreite() - 2 * document()->documentMargin());
         if (spalten != gebauteSpalten_) {
             Baue();
             return;
         }
     }
-    if (lineWrapColumnOrWidth() != Textbreite())
+    if (lineWrapColumnOrWidth() != Textbreite()) {
+        const Rollleistenhalt halt(*this);
         setLineWrapColumnOrWidth(Textbreite());
+    }
+}
+
+const Zeilenmasse& Ergebnistext::Masse() {
+    const QFont schrift = Leseschrift();
+    if (!masseBekannt_ || schrift != masseSchrift_) {
+        masse_ = MissZeilen(zeilen_, text_, schrift);
+        masseSchrift_ = schrift;
+        masseBekannt_ = true;
+    }
+    return masse_;
 }
 
 int Ergebnistext::Dokumentstelle(int textstelle) const {
@@ -503,12 +590,18 @@ int Ergebnistext::SchnittKante() const {
     // The top of the line that the bottom edge cuts, looked for near the left edge: the
     // lines run across the whole width (the summary's columns are lines of one
     // paragraph), and there every line has its text.
+    // Looked for once for a document, scroll position and size: each repaint of a part
+    // of the field asks again, and finding the line is a walk through the layout.
     const int hoehe = viewport()->height();
     const int breite = viewport()->width();
+    const Kante fuer{fassung_, lineWrapColumnOrWidth(), verticalScrollBar()->value(), breite, hoehe};
+    if (fuer.fassung == kante_.fassung && fuer.umbruch == kante_.umbruch && fuer.rollen == kante_.rollen &&
+        fuer.breite == kante_.breite && fuer.hoehe == kante_.hoehe)
+        return kante_.oben;
+    kante_ = fuer;
     const QRect zeile = cursorRect(cursorForPosition(QPoint(breite / 16, hoehe - 1)));
-    if (zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe)
-        return zeile.top();
-    return hoehe;
+    kante_.oben = zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe ? zeile.top() : hoehe;
+    return kante_.oben;
 }
 
 void Ergebnistext::paintEvent(QPaintEvent* event) {

@@ -77,6 +77,8 @@ private:
     int Textstelle(int dokumentPosition, bool anfang) const;
     int Dokumentstelle(int textstelle) const;
     int SchnittKante() const;
+    // The summary's rows measured in the reading font, once per font and summary.
+    const Zeilenmasse& Masse();
     void SetzeSchrift();
 
     Form form_;
@@ -86,7 +88,17 @@ private:
     std::vector<Abschnitt> abschnitte_;
     bool gebaut_ = false;             // the document shows text_
     Zeilenspalten gebauteSpalten_;    // those the summary was built for
+    Zeilenmasse masse_;               // the rows measured in:
+    QFont masseSchrift_;
+    bool masseBekannt_ = false;
     bool breiteBekannt_ = false;      // the widget has had a size
+    int fassung_ = 0;  // counts the documents built
+    // The line cut by the bottom edge, found for a document, scroll position and size.
+    struct Kante {
+        int fassung = -1, umbruch = -1, rollen = -1, breite = -1, hoehe = -1;
+        int oben = 0;
+    };
+    mutable Kante kante_;
     mutable int hoechstbreite_ = -1;  // the text column at the reading measure, for:
     mutable QFont hoechstbreiteSchrift_;
 };

@@ -12,24 +12,6 @@ namespace {
 
 using Art = Zusammenfassungszeile::Art;
 
-// The widest number, question and answer of the rows in the font.
-struct Zeilenmasse {
-    qreal nummer = 0, frage = 0, antwort = 0, abstand = 0;
-};
-Zeilenmasse Miss(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift) {
-    const QFontMetricsF masse(schrift);
-    Zeilenmasse m;
-    m.abstand = 2 * masse.horizontalAdvance(u'M');
-    for (const Qtzeile& z : zeilen) {
-        if (z.art != Art::Frage)
-            continue;
-        m.nummer = std::max(m.nummer, masse.horizontalAdvance(text.mid(z.nummer, z.nummerEnde - z.nummer) + u' '));
-        m.frage = std::max(m.frage, masse.horizontalAdvance(text.mid(z.text, z.textEnde - z.text)));
-        m.antwort = std::max(m.antwort, masse.horizontalAdvance(text.mid(z.antwort, z.antwortEnde - z.antwort)));
-    }
-    return m;
-}
-
 Zeilenspalten Spalten(const Zeilenmasse& m, qreal breite) {
     // The questions as wide as the longest one (a few pixels to spare) where that leaves
     // the answers their room (the longest answer, at most two fifths of the width); the
@@ -89,32 +71,66 @@ std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text) {
     return zeilen;
 }
 
+Zeilenmasse MissZeilen(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift) {
+    const QFontMetricsF masse(schrift);
+    Zeilenmasse m;
+    m.abstand = 2 * masse.horizontalAdvance(u'M');
+    m.fragen.assign(zeilen.size(), 0);
+    m.antworten.assign(zeilen.size(), 0);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Qtzeile& z = zeilen[i];
+        if (z.art != Art::Frage)
+            continue;
+        m.nummer = std::max(m.nummer, masse.horizontalAdvance(text.mid(z.nummer, z.nummerEnde - z.nummer) + u' '));
+        m.fragen[i] = masse.horizontalAdvance(QStringView(text).mid(z.text, z.textEnde - z.text).toString());
+        m.antworten[i] = masse.horizontalAdvance(QStringView(text).mid(z.antwort, z.antwortEnde - z.antwort).toString());
+        m.frage = std::max(m.frage, m.fragen[i]);
+        m.antwort = std::max(m.antwort, m.antworten[i]);
+    }
+    return m;
+}
+
+Zeilenspalten SpaltenFuer(const Zeilenmasse& masse, qreal breite) { return Spalten(masse, breite); }
+
 Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite) {
-    return Spalten(Miss(zeilen, text, schrift), breite);
+    return Spalten(MissZeilen(zeilen, text, schrift), breite);
 }
 
 // Greedy by words with whole-string measures: a line ends before the word that would
 // pass the width; a word longer than the width stands on a line of its own. The blank
-// at a line end is left out of both lines.
+// at a line end is left out of both lines. A longer beginning of a line is never
+// narrower than a shorter one, so the last blank that still fits is found by halving
+// the blanks in question rather than by measuring up to each of them.
 std::vector<std::pair<int, int>> Umbrechen(
-    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse) {
+    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse, qreal ganz) {
     if (breite <= 0)
         return {{anfang, ende}};
+    const auto Breite = [&](int von, int bis) {
+        return masse.horizontalAdvance(QStringView(text).mid(von, bis - von).toString());
+    };
+    if (ganz >= 0 && ganz <= breite)
+        return {{anfang, ende}};
     std::vector<std::pair<int, int>> zeilen;
+    std::vector<int> luecken;  // the blanks after the line's first character
     int zeile = anfang;
     while (zeile < ende) {
         int bis = ende;
-        if (masse.horizontalAdvance(text.mid(zeile, ende - zeile)) > breite) {
-            int luecke = -1;
-            for (int i = text.indexOf(u' ', zeile + 1); i >= 0 && i < ende; i = text.indexOf(u' ', i + 1)) {
-                if (masse.horizontalAdvance(text.mid(zeile, i - zeile)) > breite)
-                    break;
-                luecke = i;
+        if ((zeile == anfang && ganz >= 0) || Breite(zeile, ende) > breite) {
+            luecken.clear();
+            for (int i = text.indexOf(u' ', zeile + 1); i >= 0 && i < ende; i = text.indexOf(u' ', i + 1))
+                luecken.push_back(i);
+            // The first blank whose line up to it no longer fits; the one before it ends the line.
+            std::size_t unten = 0, oben = luecken.size();
+            while (unten < oben) {
+                const std::size_t mitte = (unten + oben) / 2;
+                if (Breite(zeile, luecken[mitte]) > breite)
+                    oben = mitte;
+                else
+                    unten = mitte + 1;
             }
-            if (luecke < 0)  // the first word alone is too wide
-                luecke = text.indexOf(u' ', zeile + 1);
-            if (luecke >= 0 && luecke < ende)
-                bis = luecke;
+            // Without one that fits, the first word alone is too wide: it ends at the first blank.
+            if (!luecken.empty())
+                bis = luecken[unten > 0 ? unten - 1 : 0];
         }
         zeilen.push_back({zeile, bis});
         zeile = bis < ende ? bis + 1 : ende;

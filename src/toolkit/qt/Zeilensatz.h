@@ -23,6 +23,7 @@ struct Qtzeile {
     int text, textEnde;        // question text or title
     int antwort, antwortEnde;  // answer
     int nummer, nummerEnde;    // "N."
+    bool operator==(const Qtzeile&) const = default;
 };
 std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text);
 
@@ -33,13 +34,23 @@ struct Zeilenspalten {
     qreal nummerBreite = 0, frageBreite = 0, antwortX = 0, antwortBreite = 0;
     bool operator==(const Zeilenspalten&) const = default;
 };
-// Measured with the font's metrics over each whole question and answer; questions as
-// wide as the longest that leaves the answers their room.
+// The rows measured in a font: the widest number, question and answer, and each row's
+// question and answer (0 for a row that is no question), for the columns at any width
+// and for the wrapping, so that a new width measures nothing anew.
+struct Zeilenmasse {
+    qreal nummer = 0, frage = 0, antwort = 0, abstand = 0;
+    std::vector<qreal> fragen, antworten;  // by row
+};
+Zeilenmasse MissZeilen(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift);
+// Questions as wide as the longest that leaves the answers their room.
+Zeilenspalten SpaltenFuer(const Zeilenmasse& masse, qreal breite);
+// Measured with the font's metrics over each whole question and answer.
 Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite);
 
 // The lines of text[anfang, ende) in the width, as [begin, end) index pairs: greedy by
-// words with whole-string measures; without a width, one line.
+// words with whole-string measures; without a width, one line. `ganz` is the whole
+// text's width where it is known already (else negative).
 std::vector<std::pair<int, int>> Umbrechen(
-    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse);
+    const QString& text, int anfang, int ende, qreal breite, const QFontMetricsF& masse, qreal ganz = -1);
 
 }  // namespace quellwart

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
+#include <QRegion>
 
 #include <algorithm>
 #include <vector>
@@ -186,10 +187,14 @@ protected:
         // Dark enough to stand out on the window's background and on a text field's base.
         while (farbe.lightnessF() > 0.35)
             farbe = farbe.darker(120);
-        const int b = Breite();
-        maler.setPen(QPen(farbe, b, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(QRectF(rahmen_).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
+        // The ring as its four strips, each b pixels wide along the edge: filled rectangles
+        // rather than a stroked outline, which the painter would turn into a path first.
+        const int b = std::min({Breite(), rahmen_.width() / 2, rahmen_.height() / 2});
+        const QRect& r = rahmen_;
+        maler.fillRect(QRect(r.left(), r.top(), r.width(), b), farbe);
+        maler.fillRect(QRect(r.left(), r.bottom() - b + 1, r.width(), b), farbe);
+        maler.fillRect(QRect(r.left(), r.top() + b, b, r.height() - 2 * b), farbe);
+        maler.fillRect(QRect(r.right() - b + 1, r.top() + b, b, r.height() - 2 * b), farbe);
     }
 
 public:
@@ -198,11 +203,9 @@ public:
 private:
     void Passe() {
         QWidget* seite = parentWidget();
-        // The old place is given back first, while the widget still has the old ring's
-        // shape: what lies under the ring is drawn again there and nowhere else.
-        setGeometry(QRect());
         if (!ziel_ || !seite || !ziel_->isVisibleTo(seite) || ziel_->window() != seite) {
             rahmen_ = {};
+            setGeometry(QRect());
             return;
         }
         QWidget* parent = ziel_->parentWidget();
@@ -229,11 +232,24 @@ private:
         for (QWidget* w = parent ? parent->parentWidget() : nullptr; w && w != seite; w = w->parentWidget())
             sichtbar &= aufSeite(w);
         rahmen_ = ring.translated(-sichtbar.topLeft());
-        // The widget is no more than the ring: the control inside it, a long text for
-        // one, is never drawn again because the ring came, went or moved.
-        const int b = Breite();
-        setMask(QRegion(rahmen_) - QRegion(rahmen_.adjusted(b, b, -b, -b)));
-        setGeometry(sichtbar);
+        // Only the ring's strips belong to the mark (a pixel to spare inside): a repaint
+        // of the mark (it moves, the window becomes active) repaints the strips, never
+        // the whole control inside the ring.
+        const int b = Breite() + 1;
+        QRegion maske = QRegion(rahmen_) - QRegion(rahmen_.adjusted(b, b, -b, -b));
+        maske &= QRect(QPoint(0, 0), sichtbar.size());
+        if (maske.isEmpty()) {
+            rahmen_ = {};
+            setGeometry(QRect());
+            return;
+        }
+        if (sichtbar != geometry() || maske != mask()) {
+            // The mask is set while the mark has no size: set at a size, Qt repaints on
+            // the page what the mask leaves out of it.
+            setGeometry(QRect());
+            setMask(maske);
+            setGeometry(sichtbar);
+        }
         raise();
         update();
     }
