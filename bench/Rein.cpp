@@ -180,11 +180,14 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
             text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             if (e.rand >= 0)
                 text->document()->setDocumentMargin(e.rand);
-            if (e.ohneFormung) {
-                QFont schrift = text->font();
+            // The text in the program's font (its reading size), without a shaping pass
+            // where the program's has none.
+            QFont schrift = text->font();
+            if (!e.schrift.isEmpty())
+                schrift.fromString(e.schrift);
+            if (e.ohneFormung)
                 schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
-                text->document()->setDefaultFont(schrift);
-            }
+            text->document()->setDefaultFont(schrift);
             if (e.breite > 0) {
                 // Centred in a row, at most at the column's width.
                 text->setMaximumWidth(e.breite);
@@ -215,7 +218,7 @@ QWidget* Rein::Baue(const Seitenvorlage& vorlage) {
             w = label;
         }
         // The program's font where the program gives the control one of its own.
-        if (QFont schrift; !e.schrift.isEmpty() && schrift.fromString(e.schrift))
+        if (QFont schrift; !qobject_cast<QTextEdit*>(w) && !e.schrift.isEmpty() && schrift.fromString(e.schrift))
             w->setFont(schrift);
         w->setObjectName(e.name);
         if (!e.sichtbar)
@@ -323,8 +326,10 @@ void Rein::Klick(const QString& seite, const QString& element) {
 void Rein::Drucken() {
     if (!Frage(QStringLiteral("Sollen die Ergebnisse jetzt gedruckt werden?")))
         return;
-    Zeige(QStringLiteral("frmAusdruck"));
-    QWidget* druckseite = seiten_.value(QStringLiteral("frmAusdruck"));
+    // As the program's, the print page is built and laid out but never shown: the
+    // evaluation page stays in front, behind the boxes.
+    QWidget* druckseite = Benutze(QStringLiteral("frmAusdruck"));
+    druckseite->adjustSize();
     // The print system is asked for its default printer, as the program asks before it
     // can say that there is none.
     if (druckerfrage_)

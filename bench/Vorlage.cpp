@@ -84,6 +84,9 @@ Seitenvorlage LiesSeite(QWidget* fenster) {
         if (auto* text = qobject_cast<QTextEdit*>(kind)) {
             e.rand = text->document()->documentMargin();
             e.ohneFormung = text->document()->defaultFont().styleStrategy() & QFont::PreferNoShaping;
+            // The font the text is shown in is the document's (the program's reading size).
+            if (text->document()->defaultFont() != QApplication::font())
+                e.schrift = text->document()->defaultFont().toString();
         }
         gesehen << name;
         seite.elemente << e;
