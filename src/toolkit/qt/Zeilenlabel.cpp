@@ -11,6 +11,18 @@ namespace quellwart {
 
 using Art = Zusammenfassungszeile::Art;
 
+namespace {
+
+// The section titles and the heading on paper: the text's own face, underlined. A bold
+// face would be a second font embedded in every PDF file and print job, which costs the
+// print more than all its pages' text.
+QFont Titelschrift(QFont schrift) {
+    schrift.setUnderline(true);
+    return schrift;
+}
+
+}  // namespace
+
 Zeilenlabel::Zeilenlabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -56,10 +68,9 @@ void Zeilenlabel::paintEvent(QPaintEvent* event) {
     QPainter maler(this);
     maler.setPen(palette().color(QPalette::WindowText));
     const QMargins rand = contentsMargins();
-    QFont fett = font();
-    fett.setBold(true);
+    const QFont titel = Titelschrift(font());
     for (const auto& stueck : Gesetzte(width() - rand.left() - rand.right()).stuecke) {
-        maler.setFont(stueck.fett ? fett : font());
+        maler.setFont(stueck.titel ? titel : font());
         maler.drawText(stueck.grundlinie + QPointF(rand.left(), rand.top()), stueck.text);
     }
 }
@@ -77,13 +88,11 @@ const Zeilenlabel::Gesetzt& Zeilenlabel::Gesetzte(int breite) const {
 Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
     // As the summary page: numbers right-aligned, questions after them, the answers in
     // one column; a long question or answer wraps at its blanks inside its own column.
-    // Section titles and the heading bold.
+    // Section titles and the heading underlined.
     Gesetzt satz;
     const QString text = this->text();
     const QFont schrift = font();
-    QFont fett = schrift;
-    fett.setBold(true);
-    const QFontMetricsF masse(schrift), fettMasse(fett);
+    const QFontMetricsF masse(schrift), titelMasse(Titelschrift(schrift));
     const Zeilenspalten spalten = SpaltenFuer(zeilen_, text, schrift, breite);
     const auto Setze = [&](int anfang, int ende, qreal breite, qreal x, qreal oben) {
         const auto zeilen = Umbrechen(text, anfang, ende, breite, masse);
@@ -101,8 +110,8 @@ Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
             break;
         case Art::Titel:
         case Art::Abschnitt:
-            satz.stuecke.push_back({text.mid(z.text, z.textEnde - z.text), QPointF(0, y + fettMasse.ascent()), true});
-            y += fettMasse.lineSpacing();
+            satz.stuecke.push_back({text.mid(z.text, z.textEnde - z.text), QPointF(0, y + titelMasse.ascent()), true});
+            y += titelMasse.lineSpacing();
             break;
         case Art::Frage: {
             const QString nummer = text.mid(z.nummer, z.nummerEnde - z.nummer);

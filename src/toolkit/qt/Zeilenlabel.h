@@ -30,7 +30,7 @@ public:
     struct Stueck {
         QString text;
         QPointF grundlinie;
-        bool fett;
+        bool titel;  // a section title or the heading
     };
     struct Gesetzt {
         std::vector<Stueck> stuecke;
