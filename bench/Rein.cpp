@@ -237,6 +237,9 @@ void Rein::Zeige(const QString& name) {
     seite->showMaximized();
     seite->raise();
     seite->activateWindow();
+    // As the program's, a page with a long text opens with the focus in the text.
+    if (auto* text = seite->findChild<QTextEdit*>())
+        text->setFocus(Qt::OtherFocusReason);
     vorderste_ = seite;
 }
 
@@ -277,8 +280,11 @@ void Rein::ZeigeErgebnis(bool massnahmen) {
     QWidget* seite = seiten_.value(QStringLiteral("frmAuswertung"));
     if (!seite)
         return;
-    if (auto* text = seite->findChild<QTextEdit*>(QStringLiteral("lblErgebnis")))
+    // The new text, with the focus in it, as the program gives it.
+    if (auto* text = seite->findChild<QTextEdit*>(QStringLiteral("lblErgebnis"))) {
         text->setPlainText(Zeilenumbrueche(massnahmen ? vorlagen_.massnahmen : vorlagen_.beschreibung));
+        text->setFocus(Qt::OtherFocusReason);
+    }
     if (auto* kopf = seite->findChild<QLabel*>(QStringLiteral("lblÜberschriftAuswertung")))
         kopf->setText(massnahmen ? vorlagen_.ueberschriftMassnahmen : vorlagen_.ueberschriftBeschreibung);
     if (auto* k = seite->findChild<QWidget*>(QStringLiteral("cmdMaßnahmen")))
