@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
@@ -193,10 +192,6 @@ void QtOberflaeche::Zerstoeren(Seite seite) {
     std::erase_if(verworfen_, [](const QPointer<QtSeite>& s) { return s.isNull(); });
     verworfen_.emplace_back(fenster);
     Eingabesperre::NachFreigabeLoeschen(fenster);
-    // The style caches what it draws under keys that name the palette of each widget, a
-    // new one for every page built, so that over many surveys the cache would fill
-    // with the drawings of pages long gone. What the shown pages need is drawn again.
-    QPixmapCache::clear();
 }
 
 bool QtOberflaeche::Existiert(Seite seite) const { return Finde(seite) != nullptr; }
