@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ablauf.h"
 
+#include <QMessageBox>
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
@@ -184,7 +186,13 @@ bool Ablauf::Umlauf(
             Melde(p, QStringLiteral("its printer cannot be set to print to a PDF file"));
         } else {
             QFile::remove(pdfDatei);
+            if (aufnahme)
+                beobachter_.beiBox = [aufnahme, pdfDatei](QMessageBox* box) {
+                    aufnahme->druckboxTitel << box->windowTitle();
+                    aufnahme->druckboxText << QString(box->text()).replace(pdfDatei, QStringLiteral("%1"));
+                };
             const double t = Klick(p, auswertung, QStringLiteral("cmdDruckenAuswertung"), {});
+            beobachter_.beiBox = nullptr;
             if (QFileInfo(pdfDatei).size() > 0)
                 Trage(werte, aktion::Drucken, {t});
             else
@@ -192,7 +200,14 @@ bool Ablauf::Umlauf(
         }
     }
 
-    if (std::isnan(Klick(p, auswertung, QStringLiteral("cmdBeendenAuswertung"), {QStringLiteral("frmStart")})))
+    if (aufnahme)
+        beobachter_.beiBox = [aufnahme](QMessageBox* box) {
+            aufnahme->endboxTitel << box->windowTitle();
+            aufnahme->endboxText << box->text();
+        };
+    const double ende = Klick(p, auswertung, QStringLiteral("cmdBeendenAuswertung"), {QStringLiteral("frmStart")});
+    beobachter_.beiBox = nullptr;
+    if (std::isnan(ende))
         return false;
     werte[aktion::Umlauf] = CpuZeitMs() - cpuBeginn;
     return true;

@@ -82,6 +82,8 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
         gemalt_.clear();
     } else if (ereignis->type() == QEvent::Show && widget->isWindow()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            if (beiBox)
+                beiBox(box);
             QPointer<QMessageBox> wache(box);
             QTimer::singleShot(0, box, [this, wache] {
                 if (!wache)

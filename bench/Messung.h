@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class QMessageBox;
+
 namespace bench {
 
 double WandzeitMs();  // monotonic
@@ -40,6 +42,9 @@ public:
     bool Losgelassen() const { return losgelassen_; }
     // Called when a top-level window is shown (the benchmark records page contents).
     std::function<void(QWidget*)> beimZeigen;
+    // Called when a message box is shown, before it is answered (the benchmark records
+    // the program's box texts).
+    std::function<void(QMessageBox*)> beiBox;
     int beantworteteBoxen = 0;
 
 protected:

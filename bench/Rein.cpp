@@ -53,6 +53,11 @@ protected:
     }
 };
 
+// The program's box text at `stelle` of those read, or the bare side's own where none was.
+QString Boxtext(const QStringList& gelesen, qsizetype stelle, const QString& eigener) {
+    return stelle < gelesen.size() ? gelesen[stelle] : eigener;
+}
+
 QString Zeilenumbrueche(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // Lines of at most 120 characters, cut at a blank where there is one near the end.
@@ -268,9 +273,12 @@ bool Rein::Vollstaendig(QWidget* seite) {
     return false;
 }
 
-bool Rein::Frage(const QString& text) {
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Frage"), text, QMessageBox::Yes | QMessageBox::No, vorderste_);
+bool Rein::Frage(const QString& text, const QString& titel) {
+    QMessageBox box(QMessageBox::Question,
+                    titel.isEmpty() ? QStringLiteral("Frage") : titel,
+                    text,
+                    QMessageBox::Yes | QMessageBox::No,
+                    vorderste_);
     box.setDefaultButton(QMessageBox::Yes);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
@@ -320,7 +328,8 @@ void Rein::Klick(const QString& seite, const QString& element) {
     } else if (element == QStringLiteral("cmdDruckenAuswertung")) {
         Drucken();
     } else if (element == QStringLiteral("cmdBeendenAuswertung") || element.startsWith(QStringLiteral("cmdAbbruch"))) {
-        if (!Frage(QStringLiteral("Soll die Bewertung wirklich beendet werden?")))
+        if (!Frage(Boxtext(vorlagen_.endboxText, 0, QStringLiteral("Soll die Bewertung wirklich beendet werden?")),
+                   Boxtext(vorlagen_.endboxTitel, 0, {})))
             return;
         for (const QString& name : seiten_.keys())
             if (name != QStringLiteral("frmStart"))
@@ -330,7 +339,8 @@ void Rein::Klick(const QString& seite, const QString& element) {
 }
 
 void Rein::Drucken() {
-    if (!Frage(QStringLiteral("Sollen die Ergebnisse jetzt gedruckt werden?")))
+    if (!Frage(Boxtext(vorlagen_.druckboxText, 0, QStringLiteral("Sollen die Ergebnisse jetzt gedruckt werden?")),
+               Boxtext(vorlagen_.druckboxTitel, 0, {})))
         return;
     // As the program's, the print page is built and laid out but never shown: the
     // evaluation page stays in front, behind the boxes.
@@ -340,14 +350,19 @@ void Rein::Drucken() {
     // can say that there is none.
     if (druckerfrage_)
         druckerfrage_();
-    if (Frage(QStringLiteral("Kein Drucker vorhanden. Sollen die Ergebnisse als PDF-Datei gespeichert werden?"))) {
+    if (Frage(Boxtext(vorlagen_.druckboxText,
+                      1,
+                      QStringLiteral("Kein Drucker vorhanden. Sollen die Ergebnisse als PDF-Datei gespeichert werden?")),
+              Boxtext(vorlagen_.druckboxTitel, 1, {}))) {
         SchreibePdf(druckseite);
         // As the program, the saved file is told in a box of the same kind.
-        QMessageBox box(QMessageBox::Warning,
-                        QStringLiteral("PDF-Datei"),
-                        QStringLiteral("Die Ergebnisse wurden in der Datei „%1“ gespeichert.").arg(pdfDatei_),
-                        QMessageBox::Ok,
-                        vorderste_);
+        QMessageBox box(
+            QMessageBox::Warning,
+            Boxtext(vorlagen_.druckboxTitel, 2, QStringLiteral("PDF-Datei")),
+            Boxtext(vorlagen_.druckboxText, 2, QStringLiteral("Die Ergebnisse wurden in der Datei „%1“ gespeichert."))
+                .arg(pdfDatei_),
+            QMessageBox::Ok,
+            vorderste_);
         box.exec();
     }
     Verwerfe(QStringLiteral("frmAusdruck"));

@@ -37,7 +37,7 @@ private:
     void Verwerfe(const QString& seite);
     void Klick(const QString& seite, const QString& element);
     bool Vollstaendig(QWidget* seite);
-    bool Frage(const QString& text);
+    bool Frage(const QString& text, const QString& titel);
     void Drucken();
     void SchreibePdf(QWidget* druckseite);
     void ZeigeErgebnis(bool massnahmen);

@@ -152,6 +152,10 @@ bool Vorlagen::Speichern(const QString& datei) const {
     wurzel[QStringLiteral("beschreibung")] = beschreibung;
     wurzel[QStringLiteral("massnahmen")] = massnahmen;
     wurzel[QStringLiteral("zusammenfassung")] = zusammenfassung;
+    wurzel[QStringLiteral("druckboxTitel")] = QJsonArray::fromStringList(druckboxTitel);
+    wurzel[QStringLiteral("druckboxText")] = QJsonArray::fromStringList(druckboxText);
+    wurzel[QStringLiteral("endboxTitel")] = QJsonArray::fromStringList(endboxTitel);
+    wurzel[QStringLiteral("endboxText")] = QJsonArray::fromStringList(endboxText);
     wurzel[QStringLiteral("ueberschriftBeschreibung")] = ueberschriftBeschreibung;
     wurzel[QStringLiteral("ueberschriftMassnahmen")] = ueberschriftMassnahmen;
     QFile f(datei);
@@ -189,6 +193,16 @@ bool Vorlagen::Laden(const QString& datei) {
     beschreibung = wurzel[QStringLiteral("beschreibung")].toString();
     massnahmen = wurzel[QStringLiteral("massnahmen")].toString();
     zusammenfassung = wurzel[QStringLiteral("zusammenfassung")].toString();
+    const auto Liste = [&wurzel](const char* schluessel) {
+        QStringList liste;
+        for (const auto& wert : wurzel[QLatin1String(schluessel)].toArray())
+            liste << wert.toString();
+        return liste;
+    };
+    druckboxTitel = Liste("druckboxTitel");
+    druckboxText = Liste("druckboxText");
+    endboxTitel = Liste("endboxTitel");
+    endboxText = Liste("endboxText");
     ueberschriftBeschreibung = wurzel[QStringLiteral("ueberschriftBeschreibung")].toString();
     ueberschriftMassnahmen = wurzel[QStringLiteral("ueberschriftMassnahmen")].toString();
     return seiten.contains(QStringLiteral("frmStart"));

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -46,6 +47,10 @@ struct Vorlagen {
     QString ueberschriftBeschreibung;
     QString ueberschriftMassnahmen;
     QString zusammenfassung;  // the long text of the summary page
+    // The program's message boxes, title and text, as it shows them when printing (the
+    // print question, the offer of a PDF file, the saved file with its name as %1) and
+    // when the survey ends; empty where none was read.
+    QStringList druckboxTitel, druckboxText, endboxTitel, endboxText;
 
     // False, with what is missing in `fehlt`, when a page or long text was not read.
     bool Vollstaendig(QString* fehlt) const;
