@@ -594,11 +594,10 @@ int Ergebnistext::SchnittKante() const {
     // of the field asks again, and finding the line is a walk through the layout.
     const int hoehe = viewport()->height();
     const int breite = viewport()->width();
-    const Kante fuer{fassung_, lineWrapColumnOrWidth(), verticalScrollBar()->value(), breite, hoehe};
-    if (fuer.fassung == kante_.fassung && fuer.umbruch == kante_.umbruch && fuer.rollen == kante_.rollen &&
-        fuer.breite == kante_.breite && fuer.hoehe == kante_.hoehe)
+    const Kante::Fuer fuer{fassung_, lineWrapColumnOrWidth(), verticalScrollBar()->value(), breite, hoehe};
+    if (fuer == kante_.fuer)
         return kante_.oben;
-    kante_ = fuer;
+    kante_.fuer = fuer;
     const QRect zeile = cursorRect(cursorForPosition(QPoint(breite / 16, hoehe - 1)));
     kante_.oben = zeile.top() > 0 && zeile.top() < hoehe && zeile.bottom() >= hoehe ? zeile.top() : hoehe;
     return kante_.oben;

@@ -95,7 +95,10 @@ private:
     int fassung_ = 0;  // counts the documents built
     // The line cut by the bottom edge, found for a document, scroll position and size.
     struct Kante {
-        int fassung = -1, umbruch = -1, rollen = -1, breite = -1, hoehe = -1;
+        struct Fuer {
+            int fassung = -1, umbruch = -1, rollen = -1, breite = -1, hoehe = -1;
+            bool operator==(const Fuer&) const = default;
+        } fuer;
         int oben = 0;
     };
     mutable Kante kante_;

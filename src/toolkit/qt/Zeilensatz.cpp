@@ -12,25 +12,6 @@ namespace {
 
 using Art = Zusammenfassungszeile::Art;
 
-Zeilenspalten Spalten(const Zeilenmasse& m, qreal breite) {
-    // The questions as wide as the longest one (a few pixels to spare) where that leaves
-    // the answers their room (the longest answer, at most two fifths of the width); the
-    // answers stand after them with a gap and take the rest. A column wraps only where
-    // its longest text does not fit; without a width, nothing wraps.
-    Zeilenspalten s;
-    s.nummerBreite = std::ceil(m.nummer);
-    qreal frage = std::ceil(m.frage) + 4;
-    if (breite > 0) {
-        const qreal antwort = std::min(m.antwort + 4, breite * 2 / 5);
-        frage = std::floor(std::max(m.abstand + 1, std::min(frage, breite - s.nummerBreite - m.abstand - antwort)));
-        const qreal rest = std::max(m.abstand, breite - s.nummerBreite - frage - m.abstand);
-        s.frageBreite = m.frage <= frage ? 0 : frage;
-        s.antwortBreite = m.antwort <= rest ? 0 : rest;
-    }
-    s.antwortX = s.nummerBreite + frage + m.abstand;
-    return s;
-}
-
 }  // namespace
 
 std::vector<Qtzeile> QtZeilen(const Zusammenfassung& z, const QString& text) {
@@ -90,10 +71,27 @@ Zeilenmasse MissZeilen(const std::vector<Qtzeile>& zeilen, const QString& text, 
     return m;
 }
 
-Zeilenspalten SpaltenFuer(const Zeilenmasse& masse, qreal breite) { return Spalten(masse, breite); }
+Zeilenspalten SpaltenFuer(const Zeilenmasse& m, qreal breite) {
+    // The questions as wide as the longest one (a few pixels to spare) where that leaves
+    // the answers their room (the longest answer, at most two fifths of the width); the
+    // answers stand after them with a gap and take the rest. A column wraps only where
+    // its longest text does not fit; without a width, nothing wraps.
+    Zeilenspalten s;
+    s.nummerBreite = std::ceil(m.nummer);
+    qreal frage = std::ceil(m.frage) + 4;
+    if (breite > 0) {
+        const qreal antwort = std::min(m.antwort + 4, breite * 2 / 5);
+        frage = std::floor(std::max(m.abstand + 1, std::min(frage, breite - s.nummerBreite - m.abstand - antwort)));
+        const qreal rest = std::max(m.abstand, breite - s.nummerBreite - frage - m.abstand);
+        s.frageBreite = m.frage <= frage ? 0 : frage;
+        s.antwortBreite = m.antwort <= rest ? 0 : rest;
+    }
+    s.antwortX = s.nummerBreite + frage + m.abstand;
+    return s;
+}
 
 Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite) {
-    return Spalten(MissZeilen(zeilen, text, schrift), breite);
+    return SpaltenFuer(MissZeilen(zeilen, text, schrift), breite);
 }
 
 // Greedy by words with whole-string measures: a line ends before the word that would
