@@ -197,6 +197,36 @@ TEST_F(Schnell, EineSeiteVerworfenWaehrendIhreBoxLaeuftUeberlebtDieBox) {
     EXPECT_TRUE(seite.isNull());
 }
 
+TEST_F(Schnell, DieTastaturKehrtErstNachDemLetztenBoxDesHandlersZurSeiteZurueck) {
+    // A handler that shows two boxes in a row, as printing does: between them the page
+    // takes no input, and a screen reader would announce it each time it got the focus.
+    GeheZu(Seite::Auswertung);
+    QWidget* seite = Vorne();
+    boxen.clear();
+    bool imHandler = false;
+    int seiteImHandlerFokussiert = 0;
+    const QMetaObject::Connection wache =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* neu) {
+            if (imHandler && neu && neu->window() == seite)
+                ++seiteImHandlerFokussiert;
+        });
+    p->protokoll.beimKlick = [&](Seite, std::string_view) {
+        imHandler = true;
+        p->ui.Meldung("Erste", "Achtung!");
+        p->ui.Meldung("Zweite", "Achtung!");
+        imHandler = false;
+    };
+    ReiheKlick(p->Widget<QAbstractButton>(Seite::Auswertung, auswertung::KnopfDrucken));
+    LassLaufen();
+    QObject::disconnect(wache);
+    EXPECT_EQ(boxen, (Liste{"Achtung!", "Achtung!"}));
+    EXPECT_EQ(seiteImHandlerFokussiert, 0);
+    // Once the handler has ended, the page has the keyboard again.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(seite));
+    EXPECT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), seite);
+}
+
 TEST_F(Schnell, DieVordersteSeiteStehtVorne) {
     // The summary page over the evaluation page: active, and transient for the evaluation
     // page, so that the window manager keeps it above.

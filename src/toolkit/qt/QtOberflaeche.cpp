@@ -73,10 +73,8 @@ void QtOberflaeche::Erzeugen(Seite seite) {
     // handler runs. The handler itself runs under the input lock.
     const QPointer<QtSeite> wache(fenster);
     fenster->beiKlick = [this, seite, wache](std::string_view element) {
-        if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element)) {
-            const Eingabesperre sperre;
-            empfaenger_->Klick(seite, element);
-        }
+        if (empfaenger_ && NimmtEingabeAn(seite, wache) && wache->Bedienbar(element))
+            Behandle([&] { empfaenger_->Klick(seite, element); });
     };
     fenster->nimmtEingabeAn = [this, seite, wache] { return NimmtEingabeAn(seite, wache); };
     fenster->beiEingabe = [this, seite, wache](std::string_view element, std::string_view text) {
@@ -84,10 +82,8 @@ void QtOberflaeche::Erzeugen(Seite seite) {
             empfaenger_->Eingabe(seite, element, text);
     };
     fenster->beiSchliessen = [this, seite, wache] {
-        if (empfaenger_ && NimmtEingabeAn(seite, wache)) {
-            const Eingabesperre sperre;
-            empfaenger_->Schliessen(seite);
-        }
+        if (empfaenger_ && NimmtEingabeAn(seite, wache))
+            Behandle([&] { empfaenger_->Schliessen(seite); });
     };
     // The window manager may activate a page that is not in front (it stacked it above
     // the front page, or the user clicked it): the front page comes to the front again,
@@ -145,7 +141,31 @@ void QtOberflaeche::HoleNachVorn() {
     }
 }
 
+void QtOberflaeche::Behandle(const std::function<void()>& handler) {
+    {
+        const Eingabesperre sperre;
+        ++laufendeHandler_;
+        struct Ende {
+            int& zaehler;
+            ~Ende() { --zaehler; }
+        } ende{laufendeHandler_};
+        handler();
+    }
+    if (laufendeHandler_ == 0 && tastaturZurueckOffen_) {
+        tastaturZurueckOffen_ = false;
+        GibTastaturZurueck();
+    }
+}
+
 void QtOberflaeche::GibTastaturZurueck() {
+    // Inside a handler the page takes no input before the handler ends, and another box
+    // or dialog may follow at once (the questions before printing, the box that names
+    // the PDF file): the keyboard goes back once, when the handler ends, rather than to
+    // the page between the boxes, where a screen reader would announce it each time.
+    if (laufendeHandler_ > 0) {
+        tastaturZurueckOffen_ = true;
+        return;
+    }
     QWidget* vorne = Vorderstes();
     if (!vorne || !vorne->isVisible() || QApplication::activeModalWidget())
         return;

@@ -78,7 +78,8 @@ public:
 
     // After a box or dialog has closed: the keyboard goes back to the page in front, when
     // no other window of the program has it (the window manager does not always hand the
-    // focus back to the page below a closed dialog).
+    // focus back to the page below a closed dialog); inside a page's handler, once the
+    // handler has ended.
     void GibTastaturZurueck();
 
 private:
@@ -94,6 +95,9 @@ private:
     // Pages that were transient for this page, now hidden, are so no longer.
     void LoeseVon(QWidget& verborgen);
     void HoleNachVorn();
+    // Runs a page's handler (a click, the window closed) under the input lock, and hands
+    // the keyboard back afterwards where a box or dialog inside it asked for that.
+    void Behandle(const std::function<void()>& handler);
     // Runs a survey file dialog: the chosen file, empty when cancelled.
     std::string Gewaehlt(QFileDialog& dialog);
 
@@ -101,6 +105,8 @@ private:
     std::array<QtSeite*, SeitenAnzahl> seiten_{};
     Seitenfolge folge_;                         // shown pages in the order they were shown
     std::vector<QPointer<QtSeite>> verworfen_;  // discarded; deleted once no handler runs
+    int laufendeHandler_ = 0;                   // page handlers running now (they nest)
+    bool tastaturZurueckOffen_ = false;         // a box inside them closed: keyboard back after
 };
 
 }  // namespace quellwart
