@@ -67,7 +67,9 @@ long StatusKb(const char* feld) {
     return 0;
 }
 
-Beobachter::Beobachter() { qApp->installEventFilter(this); }
+Beobachter::Beobachter() : fensterverwaltung_(QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    qApp->installEventFilter(this);
+}
 
 Beobachter::~Beobachter() { qApp->removeEventFilter(this); }
 
@@ -80,6 +82,11 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
     } else if (ereignis->type() == QEvent::MouseButtonRelease) {
         losgelassen_ = true;
         gemalt_.clear();
+    } else if (ereignis->type() == QEvent::WindowActivate && widget->isWindow() && fensterverwaltung_) {
+        std::erase_if(aktiviert_, [widget](const QPointer<QWidget>& f) { return !f || f == widget; });
+        aktiviert_.emplace_back(widget);
+    } else if (ereignis->type() == QEvent::Hide && widget->isWindow() && fensterverwaltung_) {
+        QTimer::singleShot(0, this, [this] { GibFokusZurueck(); });
     } else if (ereignis->type() == QEvent::Show && widget->isWindow()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             if (beiBox)
@@ -96,6 +103,14 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
     }
     return false;
+}
+
+void Beobachter::GibFokusZurueck() {
+    // As a window manager's focus fallback: the window active last before, if still shown.
+    std::erase_if(aktiviert_, [](const QPointer<QWidget>& f) { return !f || !f->isVisible(); });
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (!aktiviert_.empty() && (!aktiv || !aktiv->isVisible()))
+        aktiviert_.back()->activateWindow();
 }
 
 void Leeren() {
