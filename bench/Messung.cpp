@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Messung.h"
 
+#include "Programm.h"
+
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -18,6 +20,14 @@
 namespace bench {
 
 namespace {
+
+// Whether the window belongs to the bare program (a message box: the page it stands over).
+bool VomReinen(const QWidget* fenster) {
+    for (const QWidget* w = fenster; w; w = w->parentWidget())
+        if (w->property(ReinMarke).toBool())
+            return true;
+    return false;
+}
 
 double Ms(clockid_t uhr) {
     timespec t{};
@@ -86,7 +96,7 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
         std::erase_if(aktiviert_, [widget](const QPointer<QWidget>& f) { return !f || f == widget; });
         aktiviert_.emplace_back(widget);
     } else if (ereignis->type() == QEvent::Hide && widget->isWindow() && fensterverwaltung_) {
-        QTimer::singleShot(0, this, [this] { GibFokusZurueck(); });
+        QTimer::singleShot(0, this, [this, rein = VomReinen(widget)] { GibFokusZurueck(rein); });
     } else if (ereignis->type() == QEvent::Show && widget->isWindow()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             if (beiBox)
@@ -105,12 +115,19 @@ bool Beobachter::eventFilter(QObject* objekt, QEvent* ereignis) {
     return false;
 }
 
-void Beobachter::GibFokusZurueck() {
-    // As a window manager's focus fallback: the window active last before, if still shown.
+void Beobachter::GibFokusZurueck(bool rein) {
+    // As a window manager's focus fallback: the window of the same program active last
+    // before, if still shown. (Both programs run in one process; the start page of the
+    // one not running stays shown meanwhile and must not take the focus.)
     std::erase_if(aktiviert_, [](const QPointer<QWidget>& f) { return !f || !f->isVisible(); });
     const QWidget* aktiv = QApplication::activeWindow();
-    if (!aktiviert_.empty() && (!aktiv || !aktiv->isVisible()))
-        aktiviert_.back()->activateWindow();
+    if (aktiv && aktiv->isVisible())
+        return;
+    for (auto it = aktiviert_.rbegin(); it != aktiviert_.rend(); ++it)
+        if (VomReinen(*it) == rein) {
+            (*it)->activateWindow();
+            return;
+        }
 }
 
 void Leeren() {

@@ -27,8 +27,9 @@ long StatusKb(const char* feld);
 // Watches the whole application: notes which top-level windows have been painted since
 // the last reset, and answers every message box with its default button from a zero
 // timer, inside the box's own event loop. On the offscreen platform, which has no window
-// manager, it also does what a window manager does when a window closes: the window that
-// was active before it is activated again, if it is still shown and no window is active.
+// manager, it also does what a window manager does when a window closes: the window of
+// that program that was active before is activated again, if it is still shown and no
+// window is active.
 class Beobachter : public QObject {
 public:
     Beobachter();
@@ -53,7 +54,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void GibFokusZurueck();
+    void GibFokusZurueck(bool rein);
     const bool fensterverwaltung_;            // offscreen: the focus fallback is done here
     std::vector<QPointer<QWidget>> aktiviert_;  // top-level windows, last activated last
     QSet<const QWidget*> gemalt_;
