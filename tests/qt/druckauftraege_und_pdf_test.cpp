@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -334,6 +335,46 @@ TEST_F(QtDruck, PdfKnopfSpeichertDieDreiDokumenteInEinerDatei) {
     for (const Wort& w : pdf.woerter.back().rahmen)
         bild << w.text;
     EXPECT_EQ(woerter(bild.join(u' ')), woerter(uebersicht));
+}
+
+// The print page is laid out for paper only: it never goes on screen (it would flash by),
+// and the keyboard stays with the evaluation page and the box that names the file.
+TEST_F(QtDruck, DieDruckseiteKommtNieAufDenBildschirm) {
+    QWidget* seite = ui.Fenster(Seite::Auswertung);
+    seite->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(seite));
+    const auto istDruckseite = [](const QWindow* w) {
+        for (const QWidget* fenster : QApplication::topLevelWidgets())
+            if (fenster->objectName() == QLatin1String("frmAusdruck") && fenster->windowHandle() == w)
+                return true;
+        return false;
+    };
+    struct Wache : QObject {
+        std::function<void(QObject*, QEvent*)> beiEreignis;
+        bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+            beiEreignis(objekt, ereignis);
+            return false;
+        }
+    } wache;
+    int gezeigt = 0, fokussiert = 0;  // the print page's window shown on screen, given the focus
+    wache.beiEreignis = [&](QObject* objekt, QEvent* ereignis) {
+        if ((ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Expose) && objekt->isWindowType() &&
+            istDruckseite(static_cast<QWindow*>(objekt)))
+            ++gezeigt;
+    };
+    qApp->installEventFilter(&wache);
+    const auto verbindung = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* w) {
+        if (w && istDruckseite(w))
+            ++fokussiert;
+    });
+    Klicke(auswertung::KnopfPdf);
+    QTest::qWait(50);
+    qApp->removeEventFilter(&wache);
+    QObject::disconnect(verbindung);
+    ASSERT_EQ(boxen.gesehen.size(), 1u) << boxen.Alle();
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(fokussiert, 0);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(seite));
 }
 
 TEST_F(QtDruck, PdfDateiwahlAbgebrochenSpeichertNichts) {

@@ -150,6 +150,12 @@ TEST(Zugang, JedeZugriffstasteEinerSeiteDruecktIhrenEinenKnopf) {
         ui.Erzeugen(seite);
         ui.Zeigen(seite);
         QWidget* fenster = ui.Fenster(seite);
+        if (seite == Seite::Ausdruck) {
+            // Laid out for paper, never on screen: nothing to press there.
+            EXPECT_TRUE(fenster->findChildren<QAbstractButton*>().isEmpty());
+            ui.Verbergen(seite);
+            continue;
+        }
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
         std::map<QString, QString> tasten;  // key: the button's name
         for (auto* knopf : fenster->findChildren<QAbstractButton*>()) {

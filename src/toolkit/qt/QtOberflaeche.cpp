@@ -102,6 +102,12 @@ void QtOberflaeche::Erzeugen(Seite seite) {
 
 void QtOberflaeche::Zeigen(Seite seite) {
     QtSeite& fenster = Vorhanden(seite);
+    if (fenster.testAttribute(Qt::WA_DontShowOnScreen)) {
+        // Never on screen (the print page): no place among the windows, no focus.
+        fenster.show();
+        folge_.Gezeigt(seite);
+        return;
+    }
     // Where no window manager maximises windows, the page still covers the screen.
     if (!fenster.isVisible() && !fenster.isMaximized())
         fenster.resize(fenster.screen()->availableGeometry().size());

@@ -115,6 +115,11 @@ QtSeite::QtSeite(const Seitenaufbau& aufbau) : QWidget(nullptr), seite_(aufbau.s
     InstalliereZugang();
     setObjectName(Q(SeitenName(seite_)));
     setWindowTitle(Q(aufbau.caption));
+    // The print page is laid out for paper and discarded as soon as it has been shown:
+    // on screen it would only flash by, a window mapped and unmapped at once, taking the
+    // focus from the evaluation page and handing it back. It is shown for Qt only.
+    if (seite_ == Seite::Ausdruck)
+        setAttribute(Qt::WA_DontShowOnScreen);
     if (!IstFragebogen(seite_))
         Baue();
 }
