@@ -43,16 +43,22 @@ constexpr const char* UeberschriftFamilie = "MS Sans Serif";
 
 // The headings' face as a font asks for it. Where the face is missing, Qt would look for
 // the nearest sans-serif face through the system's font configuration (a lookup of all
-// faces, on the first heading of a start-up); its own name for that face, "Sans Serif",
-// is what the configuration answers to that at once.
+// faces, on the first heading of a start-up). Qt's own name for that face, "Sans Serif",
+// is only an alias of the configuration: a font asking for it by that name goes through
+// the fallback anew for every size it is drawn at (the print page draws its headings at
+// several). So the alias is resolved once, and the headings ask for the face it names.
 void SetzeUeberschriftFamilie(QFont& schrift) {
-    static const bool vorhanden = QFontDatabase::hasFamily(QString::fromLatin1(UeberschriftFamilie));
-    if (vorhanden) {
+    static const QString familie = [] {
+        const QString gefragt = QString::fromLatin1(UeberschriftFamilie);
+        if (QFontDatabase::hasFamily(gefragt))
+            return gefragt;
+        QFont ersatz;
+        ersatz.setFamilies({QStringLiteral("Sans Serif")});
+        return QFontInfo(ersatz).family();
+    }();
+    if (familie == QLatin1String(UeberschriftFamilie))
         schrift.setStyleHint(QFont::SansSerif);
-        schrift.setFamilies({QString::fromLatin1(UeberschriftFamilie)});
-    } else {
-        schrift.setFamilies({QStringLiteral("Sans Serif")});
-    }
+    schrift.setFamilies({familie});
 }
 
 // The title and the large texts keep the page's own face, which is there (the page's
