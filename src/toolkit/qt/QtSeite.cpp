@@ -54,7 +54,8 @@ void SetzeUeberschriftFamilie(QFont& schrift) {
             return gefragt;
         QFont ersatz;
         ersatz.setFamilies({QStringLiteral("Sans Serif")});
-        return QFontInfo(ersatz).family();
+        const QString benannt = QFontInfo(ersatz).family();
+        return benannt.isEmpty() ? QStringLiteral("Sans Serif") : benannt;
     }();
     if (familie == QLatin1String(UeberschriftFamilie))
         schrift.setStyleHint(QFont::SansSerif);
