@@ -93,9 +93,12 @@ Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
     const QString text = this->text();
     const QFont schrift = font();
     const QFontMetricsF masse(schrift), titelMasse(Titelschrift(schrift));
-    const Zeilenspalten spalten = SpaltenFuer(zeilen_, text, schrift, breite);
-    const auto Setze = [&](int anfang, int ende, qreal breite, qreal x, qreal oben) {
-        const auto zeilen = Umbrechen(text, anfang, ende, breite, masse);
+    // Each question and answer measured once: for the columns, and as its whole width
+    // for the wrapping, which then measures only where a line must end.
+    const Zeilenmasse gemessen = MissZeilen(zeilen_, text, schrift);
+    const Zeilenspalten spalten = SpaltenFuer(gemessen, breite);
+    const auto Setze = [&](int anfang, int ende, qreal breite, qreal ganz, qreal x, qreal oben) {
+        const auto zeilen = Umbrechen(text, anfang, ende, breite, masse, ganz);
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             satz.stuecke.push_back({text.mid(zeilen[i].first, zeilen[i].second - zeilen[i].first),
                                     QPointF(x, oben + double(i) * masse.lineSpacing() + masse.ascent()),
@@ -103,7 +106,8 @@ Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
         return zeilen.size();
     };
     qreal y = 0;
-    for (const Qtzeile& z : zeilen_) {
+    for (std::size_t zeile = 0; zeile < zeilen_.size(); ++zeile) {
+        const Qtzeile& z = zeilen_[zeile];
         switch (z.art) {
         case Art::Leer:
             y += masse.lineSpacing();
@@ -120,13 +124,17 @@ Zeilenlabel::Gesetzt Zeilenlabel::Satz(int breite) const {
                 {nummer,
                  QPointF(spalten.nummerBreite - luecke - masse.horizontalAdvance(nummer), y + masse.ascent()),
                  false});
-            const std::size_t fragen =
-                std::max<std::size_t>(1, Setze(z.text, z.textEnde, spalten.frageBreite, spalten.nummerBreite, y));
+            const std::size_t fragen = std::max<std::size_t>(
+                1, Setze(z.text, z.textEnde, spalten.frageBreite, gemessen.fragen[zeile], spalten.nummerBreite, y));
             // The answer on the question's last line, as on the page, so that the row
             // reads number, question, answer.
             const qreal antwortOben = y + double(fragen - 1) * masse.lineSpacing();
-            const std::size_t antworten =
-                Setze(z.antwort, z.antwortEnde, spalten.antwortBreite, spalten.antwortX, antwortOben);
+            const std::size_t antworten = Setze(z.antwort,
+                                                z.antwortEnde,
+                                                spalten.antwortBreite,
+                                                gemessen.antworten[zeile],
+                                                spalten.antwortX,
+                                                antwortOben);
             y += double(std::max<std::size_t>(fragen, fragen - 1 + antworten)) * masse.lineSpacing();
             break;
         }

@@ -90,10 +90,6 @@ Zeilenspalten SpaltenFuer(const Zeilenmasse& m, qreal breite) {
     return s;
 }
 
-Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite) {
-    return SpaltenFuer(MissZeilen(zeilen, text, schrift), breite);
-}
-
 // Greedy by words with whole-string measures: a line ends before the word that would
 // pass the width; a word longer than the width stands on a line of its own. The blank
 // at a line end is left out of both lines. A longer beginning of a line is never

@@ -44,8 +44,6 @@ struct Zeilenmasse {
 Zeilenmasse MissZeilen(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift);
 // Questions as wide as the longest that leaves the answers their room.
 Zeilenspalten SpaltenFuer(const Zeilenmasse& masse, qreal breite);
-// Measured with the font's metrics over each whole question and answer.
-Zeilenspalten SpaltenFuer(const std::vector<Qtzeile>& zeilen, const QString& text, const QFont& schrift, qreal breite);
 
 // The lines of text[anfang, ende) in the width, as [begin, end) index pairs: greedy by
 // words with whole-string measures; without a width, one line. `ganz` is the whole
